@@ -1,0 +1,156 @@
+#include "console/console.h"
+
+#include "console/fatal_error.h"
+
+namespace skyreckon {
+
+Console::Console(Terminal& terminal) : terminal_(terminal) {}
+
+void Console::clear_screen() {
+  for (int row = 1; row <= rows; ++row) screen_.blank_row(row, attribute_);
+  row_ = 1;
+  column_ = 1;
+  sync_device_cursor();
+  dirty_ = true;
+}
+
+void Console::set_colors(int foreground, int background, int border) {
+  if (foreground < 0 || foreground > 31 || background < 0 || background > 15 || border < 0 ||
+      border > 15) {
+    fatal_runtime_error(ErrorCode::IllegalFunctionCall);
+  }
+  const int blink = foreground >= 16 ? 0x80 : 0;
+  attribute_ = static_cast<std::uint8_t>(blink | (background & 0x07) << 4 | (foreground & 0x0F));
+  border_ = border;
+}
+
+void Console::set_cursor(int row, int column) {
+  if (row < 1 || row > rows || column < 1 || column > columns) {
+    fatal_runtime_error(ErrorCode::IllegalFunctionCall);
+  }
+  row_ = row;
+  column_ = column;
+  sync_device_cursor();
+}
+
+void Console::write_text(std::string_view text) {
+  for (const char ch : text) {
+    if (column_ == pending_wrap_column) new_line();
+    screen_.at(row_, column_) = Cell{static_cast<std::uint8_t>(ch), attribute_};
+    ++column_;
+  }
+  if (!text.empty()) dirty_ = true;
+}
+
+void Console::new_line() {
+  column_ = 1;
+  if (row_ < window_last_row) {
+    ++row_;
+    return;
+  }
+  screen_.scroll_up(1, window_last_row, attribute_);
+  row_ = window_last_row;
+  dirty_ = true;
+}
+
+void Console::end_line() {
+  new_line();
+  sync_device_cursor();
+}
+
+void Console::print_line(std::string_view text) {
+  const auto room = static_cast<std::size_t>(pending_wrap_column - column_);
+  if (text.size() > room && column_ != 1) new_line();
+  write_text(text);
+  end_line();
+}
+
+void Console::put_cell(int row, int column, std::uint8_t character, std::uint8_t attribute) {
+  screen_.at(row, column) = Cell{character, attribute};
+  dirty_ = true;
+}
+
+void Console::sound_bell() { terminal_.bell(); }
+
+std::string Console::poll_key() { return terminal_.poll_key().value_or(std::string{}); }
+
+void Console::wait_for_key() {
+  if (shape_ != CursorShape::Hidden) {
+    const CursorView view = cursor_view();
+    device_row_ = view.row;
+    device_column_ = view.column;
+  }
+  present();
+  terminal_.wait_for_input();
+}
+
+void Console::discard_keys() { terminal_.discard_keys(); }
+
+void Console::sleep_until(TerminalTime deadline) {
+  present();
+  terminal_.sleep_until(deadline);
+}
+
+TerminalTime Console::now() { return terminal_.now(); }
+
+void Console::present() {
+  const CursorView view = cursor_view();
+  if (!dirty_ && view == shown_cursor_ && border_ == shown_border_) return;
+  terminal_.present(screen_, view, border_);
+  dirty_ = false;
+  shown_cursor_ = view;
+  shown_border_ = border_;
+}
+
+void Console::show_cursor(CursorShape shape) { shape_ = shape; }
+
+CursorView Console::cursor_view() const {
+  return CursorView{row_, column_ == pending_wrap_column ? columns : column_, shape_};
+}
+
+void Console::device_write(std::string_view text) {
+  for (const char ch : text) {
+    if (ch == '\r') {
+      device_column_ = 1;
+    } else if (ch == '\n') {
+      device_line_feed();
+    } else {
+      screen_.at(device_row_, device_column_).character = static_cast<std::uint8_t>(ch);
+      if (++device_column_ > columns) {
+        device_column_ = 1;
+        device_line_feed();
+      }
+    }
+  }
+  dirty_ = true;
+}
+
+void Console::device_line_feed() {
+  if (device_row_ < rows) {
+    ++device_row_;
+    return;
+  }
+  screen_.scroll_up(1, rows, attribute_);
+}
+
+void Console::enter_module(ProgramModule module) {
+  location_ = ProgramLocation{module, 0};
+}
+
+void Console::step(int line) {
+  location_.line = line;
+  check_break();
+}
+
+void Console::check_break() {
+  if (take_break()) throw BreakStop{};
+}
+
+bool Console::take_break() { return terminal_.take_break(); }
+
+void Console::sync_device_cursor() {
+  device_row_ = row_;
+  device_column_ = column_ == pending_wrap_column ? columns : column_;
+}
+
+}  // namespace skyreckon

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/screen_buffer.h"
+#include "console/terminal.h"
+
+namespace skyreckon {
+
+/// A module of the program as the stop messages name it.
+struct ProgramModule {
+  std::string_view name;   ///< always eight characters, padded with blanks
+  std::uint16_t segment;   ///< the segment part of the addresses reported for it
+};
+
+/// The program step that is running: its module and its line number.
+struct ProgramLocation {
+  ProgramModule module{"SKYRECKN", 0};
+  int line = 0;
+};
+
+/// Thrown when a requested break is noticed; the program's top level performs the break stop.
+class BreakStop : public std::exception {
+ public:
+  const char* what() const noexcept override { return "*Break*"; }
+};
+
+/// The text console the whole program talks to: the 80 x 25 screen model with its cursor,
+/// colours, text window and pending wrap, the keyboard, the clock and the device output of
+/// the stop messages. It does no I/O itself; the terminal below renders and reads.
+class Console {
+ public:
+  static constexpr int rows = ScreenBuffer::rows;
+  static constexpr int columns = ScreenBuffer::columns;
+  /// The last row of the text window; the bottom row below it never scrolls.
+  static constexpr int window_last_row = 24;
+  /// The column of the pending wrap state, just past the last column.
+  static constexpr int pending_wrap_column = columns + 1;
+
+  explicit Console(Terminal& terminal);
+
+  /// Blanks all 25 rows in the current attribute; cursor and device cursor to row 1, column 1.
+  void clear_screen();
+  /// Sets the current attribute and the border colour; out-of-range values are an Illegal function call.
+  void set_colors(int foreground, int background, int border);
+  /// Moves the cursor (and the device cursor); out-of-range values are an Illegal function call.
+  void set_cursor(int row, int column);
+  /// Writes printable characters at the cursor in the current attribute, wrapping at column 80.
+  void write_text(std::string_view text);
+  /// Column 1 of the next row, scrolling the text window on row 24. The device cursor stays.
+  void new_line();
+  /// An explicit line end: new_line, and the device cursor follows the cursor.
+  void end_line();
+  /// One line: a line end first if the text does not fit the rest of the row, the text, a line end.
+  void print_line(std::string_view text);
+  /// Stores a cell directly: no cursor move, no current attribute, no scrolling.
+  void put_cell(int row, int column, std::uint8_t character, std::uint8_t attribute);
+  /// Sounds the console bell.
+  void sound_bell();
+  /// The next key text, or the empty text when no key is waiting. Never blocks.
+  std::string poll_key();
+  /// Shows the screen and blocks until a key is waiting or a break is requested.
+  void wait_for_key();
+  /// Drops every key typed so far.
+  void discard_keys();
+  /// Shows the screen and sleeps until the clock reaches the deadline.
+  void sleep_until(TerminalTime deadline);
+  /// The monotonic clock of the terminal.
+  TerminalTime now();
+  /// Sends the screen to the terminal if it changed since it was last shown.
+  void present();
+
+  /// Shows the cursor in a shape, or hides it. While it is shown, waits put the device cursor on it.
+  void show_cursor(CursorShape shape);
+  /// Writes through the device output: at the device cursor, keeping each cell's colours;
+  /// "\r" returns to column 1, "\n" moves down, scrolling all 25 rows past the bottom.
+  void device_write(std::string_view text);
+
+  /// Names the module whose steps run from now on.
+  void enter_module(ProgramModule module);
+  /// Starts a program step: records its line and stops with a break if one was requested.
+  void step(int line);
+  /// Throws BreakStop if a break was requested.
+  void check_break();
+  /// Consumes a requested break without stopping; true if there was one.
+  bool take_break();
+  /// The step that is running.
+  const ProgramLocation& location() const { return location_; }
+
+  const ScreenBuffer& screen() const { return screen_; }
+  int cursor_row() const { return row_; }
+  /// The logical cursor column, 1-81 (81 is the pending wrap state).
+  int cursor_column() const { return column_; }
+  std::uint8_t current_attribute() const { return attribute_; }
+  int border_color() const { return border_; }
+  int device_row() const { return device_row_; }
+  int device_column() const { return device_column_; }
+  /// Where the visible cursor stands and how it looks.
+  CursorView cursor_view() const;
+
+ private:
+  void sync_device_cursor();
+  void device_line_feed();
+
+  Terminal& terminal_;
+  ScreenBuffer screen_;
+  int row_ = 1;
+  int column_ = 1;
+  std::uint8_t attribute_ = 0x07;
+  int border_ = 0;
+  int device_row_ = 1;
+  int device_column_ = 1;
+  CursorShape shape_ = CursorShape::Hidden;
+  bool dirty_ = true;
+  CursorView shown_cursor_{};
+  int shown_border_ = -1;
+  ProgramLocation location_{};
+};
+
+}  // namespace skyreckon

@@ -1,0 +1,19 @@
+#include "console/fatal_error.h"
+
+namespace skyreckon {
+
+std::string_view error_message(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::IllegalFunctionCall: return "Illegal function call";
+    case ErrorCode::Overflow: return "Overflow";
+    case ErrorCode::DivisionByZero: return "Division by zero";
+    case ErrorCode::TypeMismatch: return "Type mismatch";
+  }
+  return "Unprintable error";
+}
+
+const char* FatalError::what() const noexcept { return error_message(code_).data(); }
+
+void fatal_runtime_error(ErrorCode code) { throw FatalError(code); }
+
+}  // namespace skyreckon

@@ -1,0 +1,459 @@
+#include "console/key_decoder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/cp437.h"
+#include "console/key_codes.h"
+
+namespace skyreckon {
+namespace {
+
+/// A decoded key before it becomes text: a character, or the scan code of an extended key.
+struct KeyValue {
+  bool extended;
+  std::uint8_t code;
+};
+
+/// An extended key with this scan code.
+constexpr KeyValue ext(std::uint8_t scan_code) { return {true, scan_code}; }
+
+/// A key that types this character.
+constexpr KeyValue chr(char character) { return {false, static_cast<std::uint8_t>(character)}; }
+
+/// Anything the PC keyboard cannot produce.
+constexpr KeyValue unknown = ext(scan::unknown);
+
+/// One terminal sequence and the key it stands for.
+struct KeyRow {
+  std::string_view sequence;
+  KeyValue key;
+};
+
+// Sequences as xterm, tmux, the Linux console and rxvt send them for keys without modifiers.
+// The different forms of one key fold into the one PC key.
+constexpr KeyRow key_table[] = {
+    // Cursor keys: ESC [ in normal cursor mode, ESC O in application cursor mode.
+    {"\033[A", ext(scan::up)},      // Up
+    {"\033OA", ext(scan::up)},      // Up
+    {"\033[B", ext(scan::down)},    // Down
+    {"\033OB", ext(scan::down)},    // Down
+    {"\033[C", ext(scan::right)},   // Right
+    {"\033OC", ext(scan::right)},   // Right
+    {"\033[D", ext(scan::left)},    // Left
+    {"\033OD", ext(scan::left)},    // Left
+    {"\033[H", ext(scan::home)},    // Home (xterm)
+    {"\033OH", ext(scan::home)},    // Home (xterm, application cursor mode)
+    {"\033[1~", ext(scan::home)},   // Home (tmux, Linux console)
+    {"\033[7~", ext(scan::home)},   // Home (rxvt)
+    {"\033[F", ext(scan::end)},     // End (xterm)
+    {"\033OF", ext(scan::end)},     // End (xterm, application cursor mode)
+    {"\033[4~", ext(scan::end)},    // End (tmux, Linux console)
+    {"\033[8~", ext(scan::end)},    // End (rxvt)
+    {"\033[E", ext(scan::center)},  // keypad centre with Num Lock off (xterm)
+    {"\033OE", ext(scan::center)},  // keypad centre with Num Lock off (xterm, application mode)
+    {"\033[G", ext(scan::center)},  // keypad centre with Num Lock off (Linux console)
+
+    // Editing keys.
+    {"\033[2~", ext(scan::ins)},        // Insert
+    {"\033[3~", ext(scan::del)},        // Delete
+    {"\033[5~", ext(scan::page_up)},    // Page Up
+    {"\033[6~", ext(scan::page_down)},  // Page Down
+    {"\033[Z", ext(scan::shift_tab)},   // Shift+Tab
+
+    // Function keys.
+    {"\033OP", ext(scan::f1)},     // F1
+    {"\033OQ", ext(scan::f2)},     // F2
+    {"\033OR", ext(scan::f3)},     // F3
+    {"\033OS", ext(scan::f4)},     // F4
+    {"\033[11~", ext(scan::f1)},   // F1 (rxvt, PuTTY)
+    {"\033[12~", ext(scan::f2)},   // F2 (rxvt, PuTTY)
+    {"\033[13~", ext(scan::f3)},   // F3 (rxvt, PuTTY)
+    {"\033[14~", ext(scan::f4)},   // F4 (rxvt, PuTTY)
+    {"\033[[A", ext(scan::f1)},    // F1 (Linux console)
+    {"\033[[B", ext(scan::f2)},    // F2 (Linux console)
+    {"\033[[C", ext(scan::f3)},    // F3 (Linux console)
+    {"\033[[D", ext(scan::f4)},    // F4 (Linux console)
+    {"\033[[E", ext(scan::f5)},    // F5 (Linux console)
+    {"\033[15~", ext(scan::f5)},   // F5
+    {"\033[17~", ext(scan::f6)},   // F6
+    {"\033[18~", ext(scan::f7)},   // F7
+    {"\033[19~", ext(scan::f8)},   // F8
+    {"\033[20~", ext(scan::f9)},   // F9
+    {"\033[21~", ext(scan::f10)},  // F10
+    {"\033[23~", ext(scan::f11)},  // F11
+    {"\033[24~", ext(scan::f12)},  // F12
+
+    // rxvt sends its own forms for Shift and Ctrl with a cursor key. The PC reports Shift
+    // with a cursor key as the key alone.
+    {"\033[a", ext(scan::up)},          // Shift+Up (rxvt)
+    {"\033[b", ext(scan::down)},        // Shift+Down (rxvt)
+    {"\033[c", ext(scan::right)},       // Shift+Right (rxvt)
+    {"\033[d", ext(scan::left)},        // Shift+Left (rxvt)
+    {"\033Oa", ext(scan::ctrl_up)},     // Ctrl+Up (rxvt)
+    {"\033Ob", ext(scan::ctrl_down)},   // Ctrl+Down (rxvt)
+    {"\033Oc", ext(scan::ctrl_right)},  // Ctrl+Right (rxvt)
+    {"\033Od", ext(scan::ctrl_left)},   // Ctrl+Left (rxvt)
+
+    // F13 to F20, which rxvt and the Linux console send for Shift+F3 to Shift+F10.
+    {"\033[25~", ext(scan::shift_function_key(3))},   // Shift+F3
+    {"\033[26~", ext(scan::shift_function_key(4))},   // Shift+F4
+    {"\033[28~", ext(scan::shift_function_key(5))},   // Shift+F5
+    {"\033[29~", ext(scan::shift_function_key(6))},   // Shift+F6
+    {"\033[31~", ext(scan::shift_function_key(7))},   // Shift+F7
+    {"\033[32~", ext(scan::shift_function_key(8))},   // Shift+F8
+    {"\033[33~", ext(scan::shift_function_key(9))},   // Shift+F9
+    {"\033[34~", ext(scan::shift_function_key(10))},  // Shift+F10
+
+    // The numeric keypad in application mode types its characters, as on the PC.
+    {"\033Op", chr('0')},                 // keypad 0
+    {"\033Oq", chr('1')},                 // keypad 1
+    {"\033Or", chr('2')},                 // keypad 2
+    {"\033Os", chr('3')},                 // keypad 3
+    {"\033Ot", chr('4')},                 // keypad 4
+    {"\033Ou", chr('5')},                 // keypad 5
+    {"\033Ov", chr('6')},                 // keypad 6
+    {"\033Ow", chr('7')},                 // keypad 7
+    {"\033Ox", chr('8')},                 // keypad 8
+    {"\033Oy", chr('9')},                 // keypad 9
+    {"\033On", chr('.')},                 // keypad .
+    {"\033Ol", chr(',')},                 // keypad ,
+    {"\033OM", chr(key_char::enter)},     // keypad Enter
+    {"\033Ok", chr('+')},                 // keypad +
+    {"\033Om", chr('-')},                 // keypad -
+    {"\033Oj", chr('*')},                 // keypad *
+    {"\033Oo", chr('/')},                 // keypad /
+    {"\033OX", chr('=')},                 // keypad =
+};
+
+/// The PC codes of a key alone and together with Shift, Ctrl or Alt.
+struct ModifiedKey {
+  KeyValue plain;
+  KeyValue shift;
+  KeyValue ctrl;
+  KeyValue alt;
+};
+
+// The PC reports Shift with a cursor or editing key as the key alone.
+constexpr ModifiedKey up_keys{ext(scan::up), ext(scan::up), ext(scan::ctrl_up), ext(scan::alt_up)};
+constexpr ModifiedKey down_keys{ext(scan::down), ext(scan::down), ext(scan::ctrl_down), ext(scan::alt_down)};
+constexpr ModifiedKey right_keys{ext(scan::right), ext(scan::right), ext(scan::ctrl_right), ext(scan::alt_right)};
+constexpr ModifiedKey left_keys{ext(scan::left), ext(scan::left), ext(scan::ctrl_left), ext(scan::alt_left)};
+constexpr ModifiedKey home_keys{ext(scan::home), ext(scan::home), ext(scan::ctrl_home), ext(scan::alt_home)};
+constexpr ModifiedKey end_keys{ext(scan::end), ext(scan::end), ext(scan::ctrl_end), ext(scan::alt_end)};
+constexpr ModifiedKey center_keys{ext(scan::center), ext(scan::center), ext(scan::ctrl_center), unknown};
+constexpr ModifiedKey ins_keys{ext(scan::ins), ext(scan::ins), ext(scan::ctrl_ins), ext(scan::alt_ins)};
+constexpr ModifiedKey del_keys{ext(scan::del), ext(scan::del), ext(scan::ctrl_del), ext(scan::alt_del)};
+constexpr ModifiedKey page_up_keys{ext(scan::page_up), ext(scan::page_up), ext(scan::ctrl_page_up),
+                                   ext(scan::alt_page_up)};
+constexpr ModifiedKey page_down_keys{ext(scan::page_down), ext(scan::page_down), ext(scan::ctrl_page_down),
+                                     ext(scan::alt_page_down)};
+
+/// F1 to F12 alone and with Shift, Ctrl or Alt.
+constexpr ModifiedKey function_keys(int number) {
+  return {ext(scan::function_key(number)), ext(scan::shift_function_key(number)),
+          ext(scan::ctrl_function_key(number)), ext(scan::alt_function_key(number))};
+}
+
+/// A sequence pattern for a key with modifiers.
+struct TemplateRow {
+  std::string_view pattern;
+  ModifiedKey keys;
+};
+
+// In a pattern, '_' stands for xterm's modifier parameter (1 plus 1 for Shift, 2 for Alt,
+// 4 for Ctrl, 8 for Meta) and '%' for rxvt's last byte ($ Shift, ^ Ctrl, @ Ctrl+Shift).
+constexpr TemplateRow template_table[] = {
+    {"\033[1;_A", up_keys},              // Up
+    {"\033[1;_B", down_keys},            // Down
+    {"\033[1;_C", right_keys},           // Right
+    {"\033[1;_D", left_keys},            // Left
+    {"\033[1;_H", home_keys},            // Home
+    {"\033[1;_~", home_keys},            // Home
+    {"\033[7%", home_keys},              // Home (rxvt)
+    {"\033[1;_F", end_keys},             // End
+    {"\033[4;_~", end_keys},             // End
+    {"\033[8%", end_keys},               // End (rxvt)
+    {"\033[1;_E", center_keys},          // keypad centre
+    {"\033[2;_~", ins_keys},             // Insert
+    {"\033[2%", ins_keys},               // Insert (rxvt)
+    {"\033[3;_~", del_keys},             // Delete
+    {"\033[3%", del_keys},               // Delete (rxvt)
+    {"\033[5;_~", page_up_keys},         // Page Up
+    {"\033[5%", page_up_keys},           // Page Up (rxvt)
+    {"\033[6;_~", page_down_keys},       // Page Down
+    {"\033[6%", page_down_keys},         // Page Down (rxvt)
+    {"\033[1;_P", function_keys(1)},     // F1
+    {"\033[11%", function_keys(1)},      // F1 (rxvt)
+    {"\033[1;_Q", function_keys(2)},     // F2
+    {"\033[12%", function_keys(2)},      // F2 (rxvt)
+    {"\033[1;_R", function_keys(3)},     // F3
+    {"\033[13%", function_keys(3)},      // F3 (rxvt)
+    {"\033[1;_S", function_keys(4)},     // F4
+    {"\033[14%", function_keys(4)},      // F4 (rxvt)
+    {"\033[15;_~", function_keys(5)},    // F5
+    {"\033[15%", function_keys(5)},      // F5 (rxvt)
+    {"\033[17;_~", function_keys(6)},    // F6
+    {"\033[17%", function_keys(6)},      // F6 (rxvt)
+    {"\033[18;_~", function_keys(7)},    // F7
+    {"\033[18%", function_keys(7)},      // F7 (rxvt)
+    {"\033[19;_~", function_keys(8)},    // F8
+    {"\033[19%", function_keys(8)},      // F8 (rxvt)
+    {"\033[20;_~", function_keys(9)},    // F9
+    {"\033[20%", function_keys(9)},      // F9 (rxvt)
+    {"\033[21;_~", function_keys(10)},   // F10
+    {"\033[21%", function_keys(10)},     // F10 (rxvt)
+    {"\033[23;_~", function_keys(11)},   // F11
+    {"\033[23%", function_keys(11)},     // F11 (rxvt)
+    {"\033[24;_~", function_keys(12)},   // F12
+    {"\033[24%", function_keys(12)},     // F12 (rxvt)
+};
+
+constexpr int shift_bit = 1;
+constexpr int alt_bit = 2;
+constexpr int ctrl_bit = 4;
+constexpr int meta_bit = 8;
+
+/// The PC key for a combination of modifiers. The PC's keyboard handler looks at Alt first,
+/// then Ctrl, then Shift, so Ctrl+Alt+Left is Alt+Left and Ctrl+Shift+Left is Ctrl+Left.
+/// Meta counts as Alt.
+constexpr KeyValue with_modifiers(const ModifiedKey& keys, int modifiers) {
+  if (modifiers & (alt_bit | meta_bit)) return keys.alt;
+  if (modifiers & ctrl_bit) return keys.ctrl;
+  if (modifiers & shift_bit) return keys.shift;
+  return keys.plain;
+}
+
+using SequenceMap = std::map<std::string, KeyValue, std::less<>>;
+
+/// Every known sequence: the plain table and the expanded patterns.
+const SequenceMap& known_sequences() {
+  static const SequenceMap sequences = [] {
+    SequenceMap map;
+    for (const KeyRow& row : key_table) map.emplace(row.sequence, row.key);
+    for (const TemplateRow& row : template_table) {
+      const auto hole = row.pattern.find_first_of("_%");
+      const std::string before(row.pattern.substr(0, hole));
+      const std::string after(row.pattern.substr(hole + 1));
+      if (row.pattern[hole] == '_') {
+        for (int parameter = 2; parameter <= 16; ++parameter) {
+          map.emplace(before + std::to_string(parameter) + after, with_modifiers(row.keys, parameter - 1));
+        }
+      } else {
+        const std::pair<char, int> suffixes[] = {{'$', shift_bit}, {'^', ctrl_bit}, {'@', ctrl_bit | shift_bit}};
+        for (const auto& [suffix, modifiers] : suffixes) {
+          map.emplace(before + suffix + after, with_modifiers(row.keys, modifiers));
+        }
+      }
+    }
+    return map;
+  }();
+  return sequences;
+}
+
+/// The key of a complete escape sequence; an unrecognised one is the unknown key.
+KeyValue lookup(std::string_view sequence) {
+  const SequenceMap& sequences = known_sequences();
+  const auto found = sequences.find(sequence);
+  return found == sequences.end() ? unknown : found->second;
+}
+
+/// Alt with a printable character, which a terminal sends as ESC and the character. A shifted
+/// character counts as its key (Alt+! is Alt+1, Alt+A is Alt+a), as the PC sees only the key;
+/// Alt+Space is a blank, as the PC reports it.
+KeyValue alt_key(char character) {
+  if (character == ' ') return chr(' ');
+  if (const std::uint8_t code = scan::alt_letter(character)) return ext(code);
+  // The keys of the main block that are not letters, unshifted and shifted (US layout).
+  constexpr std::string_view unshifted = "1234567890-=[];'`\\,./";
+  constexpr std::string_view shifted = "!@#$%^&*()_+{}:\"~|<>?";
+  constexpr std::uint8_t codes[] = {
+      scan::alt_digit('1'),    scan::alt_digit('2'),     scan::alt_digit('3'),      scan::alt_digit('4'),
+      scan::alt_digit('5'),    scan::alt_digit('6'),     scan::alt_digit('7'),      scan::alt_digit('8'),
+      scan::alt_digit('9'),    scan::alt_digit('0'),     scan::alt_minus,           scan::alt_equals,
+      scan::alt_left_bracket,  scan::alt_right_bracket,  scan::alt_semicolon,       scan::alt_apostrophe,
+      scan::alt_grave,         scan::alt_backslash,      scan::alt_comma,           scan::alt_period,
+      scan::alt_slash,
+  };
+  static_assert(unshifted.size() == std::size(codes) && shifted.size() == std::size(codes));
+  auto position = unshifted.find(character);
+  if (position == std::string_view::npos) position = shifted.find(character);
+  return position == std::string_view::npos ? unknown : ext(codes[position]);
+}
+
+/// How much of the front of the held bytes makes one key, and which key.
+struct Step {
+  std::size_t length;
+  KeyValue key;
+};
+
+/// What to do at the end of the bytes held so far: wait for more, or after the timeout
+/// give up and take what is there.
+std::optional<Step> at_end(bool timed_out, Step step) {
+  if (timed_out) return step;
+  return std::nullopt;
+}
+
+constexpr unsigned char byte_at(std::string_view bytes, std::size_t index) {
+  return static_cast<unsigned char>(bytes[index]);
+}
+
+// The byte classes of an escape sequence.
+constexpr bool is_parameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3F; }
+constexpr bool is_intermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
+constexpr bool is_final(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+/// ESC [ parameters, intermediates and a final byte. rxvt ends some sequences with '$',
+/// and the Linux console sends ESC [ [ and a letter for F1 to F5.
+std::optional<Step> decode_control_sequence(std::string_view bytes, bool timed_out) {
+  const std::size_t size = bytes.size();
+  if (size == 2) return at_end(timed_out, {2, alt_key('[')});
+  if (bytes[2] == '[') {
+    if (size == 3) return at_end(timed_out, {3, unknown});
+    if (is_final(byte_at(bytes, 3))) return Step{4, lookup(bytes.substr(0, 4))};
+    return Step{3, unknown};
+  }
+  std::size_t index = 2;
+  while (index < size && is_parameter(byte_at(bytes, index))) ++index;
+  while (index < size && is_intermediate(byte_at(bytes, index)) && bytes[index] != '$') ++index;
+  if (index == size) return at_end(timed_out, {size, unknown});
+  if (is_final(byte_at(bytes, index)) || bytes[index] == '$') {
+    return Step{index + 1, lookup(bytes.substr(0, index + 1))};
+  }
+  // A byte that cannot belong to the sequence ends it; that byte starts the next key.
+  if (index == 2) return Step{2, alt_key('[')};
+  return Step{index, unknown};
+}
+
+/// ESC O, optional parameters and a final byte.
+std::optional<Step> decode_single_shift(std::string_view bytes, bool timed_out) {
+  const std::size_t size = bytes.size();
+  if (size == 2) return at_end(timed_out, {2, alt_key('O')});
+  std::size_t index = 2;
+  while (index < size && is_parameter(byte_at(bytes, index))) ++index;
+  if (index == size) return at_end(timed_out, {size, unknown});
+  if (is_final(byte_at(bytes, index))) return Step{index + 1, lookup(bytes.substr(0, index + 1))};
+  if (index == 2) return Step{2, alt_key('O')};
+  return Step{index, unknown};
+}
+
+/// Esc alone, Alt with a key, or the start of an escape sequence.
+std::optional<Step> decode_escape(std::string_view bytes, bool timed_out) {
+  if (bytes.size() == 1) return at_end(timed_out, {1, chr(key_char::escape)});
+  const unsigned char next = byte_at(bytes, 1);
+  if (next == '[') return decode_control_sequence(bytes, timed_out);
+  if (next == 'O') return decode_single_shift(bytes, timed_out);
+  if (next >= 0x20 && next <= 0x7E) return Step{2, alt_key(static_cast<char>(next))};
+  if (next == 0x7F || next == 0x08) return Step{2, ext(scan::alt_backspace)};
+  if (next == '\r') return Step{2, ext(scan::alt_enter)};
+  if (next == '\t') return Step{2, ext(scan::alt_tab)};
+  // Another Esc, any other control byte or a non-ASCII byte: Esc alone, and that byte
+  // starts the next key.
+  return Step{1, chr(key_char::escape)};
+}
+
+/// One UTF-8 character. An ill-formed sequence gives the unknown key for its longest valid
+/// beginning (at least one byte); the byte that broke it starts the next key.
+std::optional<Step> decode_utf8(std::string_view bytes, bool timed_out) {
+  const unsigned char lead = byte_at(bytes, 0);
+  std::size_t length = 0;
+  char32_t character = 0;
+  // The allowed range of the second byte excludes overlong forms, surrogates and
+  // code points above U+10FFFF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    character = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    character = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    character = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return Step{1, unknown};
+  }
+  for (std::size_t index = 1; index < length; ++index) {
+    if (index == bytes.size()) return at_end(timed_out, {index, unknown});
+    const unsigned char continuation = byte_at(bytes, index);
+    if (continuation < low || continuation > high) return Step{index, unknown};
+    character = (character << 6) | (continuation & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  const auto code = cp437_from_unicode(character);
+  return Step{length, code ? chr(static_cast<char>(*code)) : unknown};
+}
+
+/// The key at the front of the bytes, or nothing while it is incomplete and the
+/// timeout has not passed.
+std::optional<Step> decode_front(std::string_view bytes, bool utf8, bool timed_out) {
+  const unsigned char first = byte_at(bytes, 0);
+  if (first == 0x1B) return decode_escape(bytes, timed_out);
+  // Ctrl+Space and Ctrl+@ send NUL, which would read as the start of an extended key.
+  if (first == 0x00) return Step{1, unknown};
+  // DEL and BS both come from the Backspace key, depending on the terminal.
+  if (first == 0x7F || first == 0x08) return Step{1, chr(key_char::backspace)};
+  if (first < 0x80) return Step{1, chr(static_cast<char>(first))};
+  if (utf8) return decode_utf8(bytes, timed_out);
+  return Step{1, unknown};
+}
+
+std::string key_text(KeyValue key) {
+  if (key.extended) return extended_key(key.code);
+  return std::string(1, static_cast<char>(key.code));
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {}
+
+void KeyDecoder::feed(std::string_view bytes) {
+  if (bytes.empty()) return;
+  held_.append(bytes);
+  quiet_ms_ = 0;
+  decode_held(false);
+}
+
+void KeyDecoder::elapse(int milliseconds) {
+  if (held_.empty() || milliseconds <= 0) return;
+  // Capped so that a long quiet spell cannot overflow the count.
+  quiet_ms_ = std::min(escape_timeout_ms, quiet_ms_ + std::min(milliseconds, escape_timeout_ms));
+  if (quiet_ms_ < escape_timeout_ms) return;
+  decode_held(true);
+  quiet_ms_ = 0;
+}
+
+bool KeyDecoder::pending() const { return !held_.empty(); }
+
+std::optional<std::string> KeyDecoder::next_key() {
+  if (keys_.empty()) return std::nullopt;
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void KeyDecoder::decode_held(bool timed_out) {
+  std::size_t start = 0;
+  while (start < held_.size()) {
+    const auto step = decode_front(std::string_view(held_).substr(start), utf8_, timed_out);
+    if (!step) break;
+    keys_.push_back(key_text(step->key));
+    start += step->length;
+  }
+  held_.erase(0, start);
+}
+
+}  // namespace skyreckon

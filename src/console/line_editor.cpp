@@ -1,0 +1,204 @@
+#include "console/line_editor.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "console/key_codes.h"
+
+namespace skyreckon {
+namespace {
+
+enum class Action {
+  Type,          // the key's byte goes into the line
+  Accept,        // Enter
+  Backspace,     // delete left of the cursor
+  Delete,        // delete under the cursor
+  Left,          // one byte left
+  Right,         // one byte right, or a blank appended at the end
+  Home,          // to index 0
+  End,           // to the end of the line
+  WordLeft,      // to the start of the previous word
+  WordRight,     // to the start of the next word, or the end
+  DeleteToEnd,   // cut the line at the cursor
+  Erase,         // empty the line
+  ToggleInsert,  // insert <-> overwrite
+  Tab,           // blanks up to the next multiple of 8
+  Nothing,       // Ctrl+J: no effect beyond leaving insert mode
+  Break,         // Ctrl+C
+  Ignore,        // F1-F12: dropped silently
+  Refuse,        // everything else: the bell
+};
+
+struct KeyAction {
+  std::uint8_t code;
+  Action action;
+};
+
+// Control characters that edit. Ctrl+A, D, O, P, Q, S, V, W, X, Y and Z type themselves;
+// the remaining ones (Ctrl+G, L, T, ^, _ and NUL) are refused.
+constexpr KeyAction control_actions[] = {
+    {ctrl_key('B'), Action::WordLeft},
+    {ctrl_key('C'), Action::Break},
+    {ctrl_key('E'), Action::DeleteToEnd},
+    {ctrl_key('F'), Action::WordRight},
+    {key_char::backspace, Action::Backspace},  // also Ctrl+H
+    {key_char::tab, Action::Tab},              // also Ctrl+I
+    {key_char::line_feed, Action::Nothing},    // Ctrl+J
+    {ctrl_key('K'), Action::Home},
+    {key_char::enter, Action::Accept},         // also Ctrl+M
+    {ctrl_key('N'), Action::End},
+    {ctrl_key('R'), Action::ToggleInsert},
+    {ctrl_key('U'), Action::Erase},
+    {key_char::escape, Action::Erase},
+    {key_char::ctrl_backslash, Action::Right},
+    {key_char::ctrl_right_bracket, Action::Left},
+};
+
+constexpr std::uint8_t typed_controls[] = {1, 4, 15, 16, 17, 19, 22, 23, 24, 25, 26};
+
+// Keys without a character that edit; of the rest only F1-F12 are let pass without the bell.
+constexpr KeyAction extended_actions[] = {
+    {scan::home, Action::Home},
+    {scan::left, Action::Left},
+    {scan::right, Action::Right},
+    {scan::end, Action::End},
+    {scan::ins, Action::ToggleInsert},
+    {scan::del, Action::Delete},
+    {scan::ctrl_left, Action::WordLeft},
+    {scan::ctrl_right, Action::WordRight},
+    {scan::ctrl_end, Action::DeleteToEnd},
+};
+
+template <std::size_t N>
+const KeyAction* find_action(const KeyAction (&table)[N], std::uint8_t code) {
+  const auto found = std::find_if(std::begin(table), std::end(table),
+                                  [code](const KeyAction& row) { return row.code == code; });
+  return found == std::end(table) ? nullptr : found;
+}
+
+Action classify(std::string_view key) {
+  if (key.size() == 2 && key[0] == '\0') {
+    const auto code = static_cast<std::uint8_t>(key[1]);
+    if (const KeyAction* row = find_action(extended_actions, code)) return row->action;
+    return scan::is_plain_function_key(code) ? Action::Ignore : Action::Refuse;
+  }
+  if (key.size() != 1) return Action::Refuse;
+  const auto code = static_cast<std::uint8_t>(key[0]);
+  if (const KeyAction* row = find_action(control_actions, code)) return row->action;
+  if (std::find(std::begin(typed_controls), std::end(typed_controls), code) != std::end(typed_controls)) {
+    return Action::Type;
+  }
+  // DEL (127) is neither printable nor one of the typed control characters.
+  if ((code >= 32 && code <= 126) || code >= 128) return Action::Type;
+  return Action::Refuse;
+}
+
+// Cursor moves and whole-line keys end insert mode; typing, Backspace, Delete and Tab keep it.
+bool ends_insert_mode(Action action) {
+  switch (action) {
+    case Action::Accept:
+    case Action::Left:
+    case Action::Right:
+    case Action::Home:
+    case Action::End:
+    case Action::WordLeft:
+    case Action::WordRight:
+    case Action::DeleteToEnd:
+    case Action::Erase:
+    case Action::Nothing:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A word is a run of letters and digits.
+bool is_word_byte(char ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+// Puts bytes at the cursor by the mode, unless the line would grow past its limit.
+EditOutcome put_bytes(EditLine& line, std::string_view bytes) {
+  const std::size_t length = line.insert ? line.text.size() + bytes.size()
+                                         : std::max(line.text.size(), line.index + bytes.size());
+  if (length > max_edit_length) return EditOutcome::Bell;
+  if (line.insert) {
+    line.text.insert(line.index, bytes);
+  } else {
+    line.text.replace(line.index, bytes.size(), bytes);
+  }
+  line.index += bytes.size();
+  return EditOutcome::Continue;
+}
+
+}  // namespace
+
+EditOutcome edit_line(EditLine& line, std::string_view key) {
+  const Action action = classify(key);
+  if (ends_insert_mode(action)) line.insert = false;
+  std::string& text = line.text;
+  std::size_t& index = line.index;
+  switch (action) {
+    case Action::Type:
+      return put_bytes(line, key);
+    case Action::Accept:
+      return EditOutcome::Accepted;
+    case Action::Backspace:
+      // At index 0 the first byte goes, as if the cursor stood after it.
+      if (index > 0) {
+        text.erase(--index, 1);
+      } else if (!text.empty()) {
+        text.erase(0, 1);
+      }
+      return EditOutcome::Continue;
+    case Action::Delete:
+      if (index < text.size()) text.erase(index, 1);
+      return EditOutcome::Continue;
+    case Action::Left:
+      if (index > 0) --index;
+      return EditOutcome::Continue;
+    case Action::Right:
+      if (index < text.size()) {
+        ++index;
+        return EditOutcome::Continue;
+      }
+      return put_bytes(line, " ");
+    case Action::Home:
+      index = 0;
+      return EditOutcome::Continue;
+    case Action::End:
+      index = text.size();
+      return EditOutcome::Continue;
+    case Action::WordLeft:
+      while (index > 0 && !is_word_byte(text[index - 1])) --index;
+      while (index > 0 && is_word_byte(text[index - 1])) --index;
+      return EditOutcome::Continue;
+    case Action::WordRight:
+      while (index < text.size() && is_word_byte(text[index])) ++index;
+      while (index < text.size() && !is_word_byte(text[index])) ++index;
+      return EditOutcome::Continue;
+    case Action::DeleteToEnd:
+      text.erase(index);
+      return EditOutcome::Continue;
+    case Action::Erase:
+      text.clear();
+      index = 0;
+      return EditOutcome::Continue;
+    case Action::ToggleInsert:
+      line.insert = !line.insert;
+      return EditOutcome::Continue;
+    case Action::Tab:
+      return put_bytes(line, std::string(8 - index % 8, ' '));
+    case Action::Nothing:
+      return EditOutcome::Continue;
+    case Action::Break:
+      return EditOutcome::Break;
+    case Action::Ignore:
+      return EditOutcome::Ignored;
+    case Action::Refuse:
+      return EditOutcome::Bell;
+  }
+  return EditOutcome::Bell;
+}
+
+}  // namespace skyreckon

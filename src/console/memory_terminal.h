@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+
+namespace skyreckon {
+
+/// Thrown when the program waits for a key that the script does not hold: the scripted
+/// session is over.
+class ScriptExhausted : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the key script is exhausted"; }
+};
+
+/// An in-memory terminal for tests: a scripted keyboard, a virtual clock that advances only
+/// when the program waits, and a record of what was shown.
+class MemoryTerminal : public Terminal {
+ public:
+  /// One sleep of the program, on the virtual clock, with what the screen showed meanwhile.
+  struct Sleep {
+    TerminalTime start;
+    TerminalTime end;
+    ScreenBuffer screen;
+  };
+
+  /// Types each byte of the text as one key, available from now on.
+  void type(std::string_view text);
+  /// Types each byte of the text as one key, available once the clock reaches the time.
+  void type_at(TerminalTime when, std::string_view text);
+  /// Queues one key text (for example an extended key: NUL and a scan code).
+  void press(std::string key, TerminalTime when = TerminalTime{0});
+  /// Requests a break (Ctrl+Break) that arrives when the clock reaches the time.
+  void request_break(TerminalTime when = TerminalTime{0});
+
+  /// The last presented screen.
+  const ScreenBuffer& shown() const { return shown_; }
+  /// A row of the last presented screen as text, all 80 characters.
+  std::string row(int row) const;
+  /// The same row with trailing blanks removed.
+  std::string trimmed_row(int row) const;
+  /// The attribute of a cell of the last presented screen.
+  std::uint8_t attribute(int row, int column) const;
+  /// The cursor of the last present.
+  CursorView cursor() const { return cursor_; }
+  int border() const { return border_; }
+  int presents() const { return presents_; }
+  int bells() const { return bells_; }
+  const std::vector<Sleep>& sleeps() const { return sleeps_; }
+  /// Keys still queued (available now or later), in order.
+  std::vector<std::string> queued_keys() const;
+
+  void present(const ScreenBuffer& screen, CursorView cursor, int border_color) override;
+  void bell() override { ++bells_; }
+  std::optional<std::string> poll_key() override;
+  void wait_for_input() override;
+  TerminalTime now() override { return now_; }
+  void sleep_until(TerminalTime deadline) override;
+  bool take_break() override;
+  void discard_keys() override;
+
+ private:
+  struct Scripted {
+    TerminalTime when;
+    std::string key;
+  };
+  bool key_ready() const;
+  bool break_ready() const;
+
+  std::deque<Scripted> keys_;
+  std::deque<TerminalTime> breaks_;
+  TerminalTime now_{0};
+  ScreenBuffer shown_;
+  CursorView cursor_{};
+  int border_ = 0;
+  int presents_ = 0;
+  int bells_ = 0;
+  std::vector<Sleep> sleeps_;
+};
+
+}  // namespace skyreckon

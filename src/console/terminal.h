@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "console/screen_buffer.h"
+
+namespace skyreckon {
+
+/// How the visible cursor looks: hidden outside the line editor, one of two shapes inside it.
+enum class CursorShape { Hidden, Underline, Block };
+
+/// Where the visible cursor stands (1-based, column 1-80) and how it looks.
+struct CursorView {
+  int row = 1;
+  int column = 1;
+  CursorShape shape = CursorShape::Hidden;
+  friend bool operator==(const CursorView&, const CursorView&) = default;
+};
+
+/// Time on the terminal's monotonic clock.
+using TerminalTime = std::chrono::nanoseconds;
+
+/// The platform under the console: shows the screen, delivers keys and breaks, keeps time.
+/// The program uses a real terminal; tests use a scripted one with a virtual clock.
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  /// Shows the screen as it now stands; called once per change of screen.
+  virtual void present(const ScreenBuffer& screen, CursorView cursor, int border_color) = 0;
+  /// Sounds the bell.
+  virtual void bell() = 0;
+  /// The next key text (one character, or NUL and a scan code) if one is waiting; never blocks.
+  virtual std::optional<std::string> poll_key() = 0;
+  /// Blocks until a key is waiting or a break has been requested.
+  virtual void wait_for_input() = 0;
+  /// The monotonic clock.
+  virtual TerminalTime now() = 0;
+  /// Sleeps until the clock reaches the deadline; keys typed meanwhile stay queued.
+  virtual void sleep_until(TerminalTime deadline) = 0;
+  /// True once for each break (Ctrl+Break) requested since the last call.
+  virtual bool take_break() = 0;
+  /// Drops every key typed so far.
+  virtual void discard_keys() = 0;
+};
+
+/// Thrown by a terminal when the program must end at once (the terminal went away, or a
+/// terminating signal arrived); carries the exit status.
+class ProgramExit : public std::exception {
+ public:
+  explicit ProgramExit(int status) : status_(status) {}
+  int status() const noexcept { return status_; }
+  const char* what() const noexcept override { return "program exit"; }
+
+ private:
+  int status_;
+};
+
+}  // namespace skyreckon

@@ -1,0 +1,35 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "shell/program.h"
+
+int main() {
+  using namespace skyreckon;
+  // Checked before curses starts: it would write its escape sequences into a file or pipe.
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fputs("skyreckon: needs a terminal: standard input and output must be a terminal\n", stderr);
+    return 2;
+  }
+  ProgramOutcome outcome;
+  // The terminal lives inside the try block, so it is given back before anything below
+  // writes to standard error: the messages stay in the user's scrollback.
+  try {
+    CursesTerminal terminal;
+    Console console(terminal);
+    outcome = run_program(console);
+  } catch (const ProgramExit& exit) {
+    return exit.status();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "skyreckon: internal error: %s\n", error.what());
+    return 70;
+  } catch (...) {
+    std::fputs("skyreckon: internal error: unknown exception\n", stderr);
+    return 70;
+  }
+  if (!outcome.stop_message.empty()) std::fprintf(stderr, "%s\n", outcome.stop_message.c_str());
+  return outcome.exit_status;
+}

@@ -1,0 +1,164 @@
+#include "calculators/relative_humidity/relative_humidity.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "calculators/calculator_run.h"
+#include "support/session.h"
+
+namespace skyreckon {
+namespace {
+
+using testing::CalculatorRun;
+using testing::screen;
+using testing::Session;
+
+constexpr char fahrenheit_line[] = "1 - Fahrenheit";
+constexpr char celsius_line[] = "2 - Celsius";
+constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
+
+TEST(RelativeHumidityTest, AWholeRunFromTheMenu) {
+  Session session;
+  session.terminal.type("3" "1\r" "68\r" "50\r");
+  EXPECT_FALSE(session.run().has_value());  // waits at the run-again prompt
+  EXPECT_EQ(session.rows(), screen({
+                                fahrenheit_line,
+                                celsius_line,
+                                "Enter Temperature Scale Choice? 1",
+                                "Temperature Value? 68",
+                                "Dew Point Temperature Value? 50",
+                                "",
+                                "RELATIVE HUMIDITY=  51.90 PERCENT",
+                                "",
+                                run_again_line,
+                            }));
+}
+
+TEST(RelativeHumidityTest, ReportLineForEachCase) {
+  struct Case {
+    const char* scale;
+    const char* temp;
+    const char* dew;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"1", "68", "50", "RELATIVE HUMIDITY=  51.90 PERCENT"},
+      {"2", "20", "10", "RELATIVE HUMIDITY=  51.90 PERCENT"},
+      {"1.5", "20", "10", "RELATIVE HUMIDITY=  51.90 PERCENT"},  // a fraction means Celsius
+      {"2", "20", "20", "RELATIVE HUMIDITY= 100.00 PERCENT"},    // saturated
+      {"1", "50", "50", "RELATIVE HUMIDITY= 100.00 PERCENT"},
+      {"2", "20", "30", "RELATIVE HUMIDITY= 186.21 PERCENT"},    // a dew point above the air temperature
+      {"2", "-40", "30", "RELATIVE HUMIDITY= %20896.49 PERCENT"},  // too wide for the field
+  };
+  for (const Case& c : cases) {
+    const std::string keys = std::string(c.scale) + "\r" + c.temp + "\r" + c.dew + "\r";
+    SCOPED_TRACE(keys);
+    CalculatorRun run;
+    EXPECT_FALSE(run.enter(relative_humidity, keys).has_value());
+    EXPECT_EQ(run.rows()[6], c.report);
+    EXPECT_EQ(run.rows()[8], run_again_line);
+  }
+}
+
+TEST(RelativeHumidityTest, ScaleOutOfRangeAsksOnlyTheScaleAgain) {
+  for (const char* scale : {"0", "3", "-1", "2.01", "0.5"}) {
+    SCOPED_TRACE(scale);
+    CalculatorRun run;
+    EXPECT_FALSE(run.enter(relative_humidity, std::string(scale) + "\r").has_value());
+    EXPECT_EQ(run.rows(), screen({
+                              fahrenheit_line,
+                              celsius_line,
+                              std::string("Enter Temperature Scale Choice? ") + scale,
+                              fahrenheit_line,
+                              celsius_line,
+                              "Enter Temperature Scale Choice?",
+                          }));
+  }
+}
+
+TEST(RelativeHumidityTest, EnterAtEveryPrompt) {
+  // An empty answer is 0: no scale, so the options come again; then 0 C with a dew point of 0 C.
+  CalculatorRun run;
+  EXPECT_FALSE(run.enter(relative_humidity, "\r" "2\r" "\r" "\r").has_value());
+  EXPECT_EQ(run.rows(), screen({
+                            fahrenheit_line,
+                            celsius_line,
+                            "Enter Temperature Scale Choice?",
+                            fahrenheit_line,
+                            celsius_line,
+                            "Enter Temperature Scale Choice? 2",
+                            "Temperature Value?",
+                            "Dew Point Temperature Value?",
+                            "",
+                            "RELATIVE HUMIDITY= 100.00 PERCENT",
+                            "",
+                            run_again_line,
+                        }));
+}
+
+TEST(RelativeHumidityTest, YStartsANewRunOnACleanScreen) {
+  Session session;
+  session.terminal.type("3" "2\r" "20\r" "30\r" "Y");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows(), screen({fahrenheit_line, celsius_line, "Enter Temperature Scale Choice?"}));
+}
+
+TEST(RelativeHumidityTest, TheNewRunOwesNothingToTheLastOne) {
+  Session session;
+  session.terminal.type("3" "2\r" "20\r" "30\r" "y" "1\r" "68\r" "50\r");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows()[2], "Enter Temperature Scale Choice? 1");
+  EXPECT_EQ(session.rows()[6], "RELATIVE HUMIDITY=  51.90 PERCENT");
+}
+
+TEST(RelativeHumidityTest, NGoesBackToTheMainMenu) {
+  Session session;
+  session.terminal.type("3" "2\r" "20\r" "10\r" "N");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows(), testing::main_menu_screen());
+}
+
+TEST(RelativeHumidityTest, AbsoluteZeroStopsWithDivisionByZero) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  // At absolute zero the kelvin temperature is 0 and the saturation formula divides by it.
+  const Case cases[] = {
+      {"2\r" "-273.15\r", "Division by zero in line 90 of module RELHUMID at address 0003:005A"},
+      {"1\r" "-459.67\r", "Division by zero in line 90 of module RELHUMID at address 0003:005A"},
+      {"2\r" "20\r" "-273.15\r", "Division by zero in line 130 of module RELHUMID at address 0003:0082"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Session session;
+    session.terminal.type(std::string("3") + c.keys);
+    session.terminal.type_at(std::chrono::hours(1), " ");  // the key that ends the stop
+    const auto outcome = session.run();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->stop_message, c.message);
+    EXPECT_EQ(outcome->exit_status, 1);
+    EXPECT_TRUE(session.terminal.queued_keys().empty());
+  }
+}
+
+TEST(RelativeHumidityTest, TheDivisionByZeroStopRightBelowTheAnswer) {
+  Session session;
+  session.terminal.type("3" "2\r" "-273.15\r");
+  session.terminal.type_at(std::chrono::hours(1), " ");
+  ASSERT_TRUE(session.run().has_value());
+  EXPECT_EQ(session.rows(), screen({
+                                fahrenheit_line,
+                                celsius_line,
+                                "Enter Temperature Scale Choice? 2",
+                                "Temperature Value? -273.15",
+                                "Division by zero in line 90 of module RELHUMID at address 0003:005A",
+                                "",
+                                "Hit any key to return to system",
+                            }));
+}
+
+}  // namespace
+}  // namespace skyreckon

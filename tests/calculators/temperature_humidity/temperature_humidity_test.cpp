@@ -1,0 +1,171 @@
+#include "calculators/temperature_humidity/temperature_humidity.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "calculators/calculator_run.h"
+#include "support/session.h"
+
+namespace skyreckon {
+namespace {
+
+using testing::CalculatorRun;
+using testing::screen;
+using testing::Session;
+
+constexpr char temp_f_line[] = "1 - Dry Bulb Temperature (F)";
+constexpr char temp_c_line[] = "2 - Dry Bulb Temperature (C)";
+constexpr char humidity_prompt[] = "Relative Humidy Percentage (1-100)?";
+constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
+
+std::string humidity_answer(const char* value) { return std::string(humidity_prompt) + " " + value; }
+
+TEST(TemperatureHumidityTest, AWholeRunFromTheMenu) {
+  Session session;
+  session.terminal.type("5" "1\r" "80\r" "50\r");
+  EXPECT_FALSE(session.run().has_value());  // waits at the run-again prompt
+  EXPECT_EQ(session.rows(), screen({
+                                temp_f_line,
+                                temp_c_line,
+                                "Enter Temperature Scale Choice? 1",
+                                "Temperature Value? 80",
+                                "",
+                                humidity_answer("50"),
+                                "",
+                                "T.H.I.               73.95",
+                                "",
+                                run_again_line,
+                            }));
+}
+
+TEST(TemperatureHumidityTest, ReportLineForEachCase) {
+  struct Case {
+    const char* choice;
+    const char* temp;
+    const char* humidity;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"1", "80", "50", "T.H.I.               73.95"},
+      {"1", "75", "0", "T.H.I.               65.65"},    // 0 is accepted although the prompt says 1-100
+      {"2", "30", "80", "T.H.I.               82.92"},    // 30 C is 86 F
+      {"1", "58", "100", "T.H.I.               58.00"},   // at 58 F humidity makes no difference
+      {"1", "58", "0", "T.H.I.               58.00"},
+      {"1", "90", "100", "T.H.I.               90.00"},   // saturated air: the index is the temperature
+      {"1.5", "80", "50", "T.H.I.               73.95"},  // a fraction means Fahrenheit
+  };
+  for (const Case& c : cases) {
+    const std::string keys = std::string(c.choice) + "\r" + c.temp + "\r" + c.humidity + "\r";
+    SCOPED_TRACE(keys);
+    CalculatorRun run;
+    EXPECT_FALSE(run.enter(temperature_humidity, keys).has_value());
+    EXPECT_EQ(run.rows()[7], c.report);
+    EXPECT_EQ(run.rows()[9], run_again_line);
+  }
+}
+
+TEST(TemperatureHumidityTest, TemperatureChoiceOutOfRangeAsksBothQuestionsAgain) {
+  for (const char* choice : {"3", "0", "-1", "2.5"}) {
+    SCOPED_TRACE(choice);
+    CalculatorRun run;
+    EXPECT_FALSE(run.enter(temperature_humidity, std::string(choice) + "\r" + "99\r").has_value());
+    EXPECT_EQ(run.rows(), screen({
+                              temp_f_line,
+                              temp_c_line,
+                              std::string("Enter Temperature Scale Choice? ") + choice,
+                              "Temperature Value? 99",
+                              temp_f_line,
+                              temp_c_line,
+                              "Enter Temperature Scale Choice?",
+                          }));
+  }
+}
+
+TEST(TemperatureHumidityTest, HumidityOutOfRangeAsksOnlyTheHumidityAgain) {
+  CalculatorRun run;
+  EXPECT_FALSE(run.enter(temperature_humidity, "1\r" "80\r" "101\r" "-1\r" "100.01\r" "50\r").has_value());
+  EXPECT_EQ(run.rows(), screen({
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice? 1",
+                            "Temperature Value? 80",
+                            "",
+                            humidity_answer("101"),
+                            humidity_answer("-1"),
+                            humidity_answer("100.01"),
+                            humidity_answer("50"),
+                            "",
+                            "T.H.I.               73.95",
+                            "",
+                            run_again_line,
+                        }));
+}
+
+TEST(TemperatureHumidityTest, EnterAtEveryPrompt) {
+  // An empty answer is 0: no scale, so the menu comes again; then 0 F in perfectly dry air.
+  CalculatorRun run;
+  EXPECT_FALSE(run.enter(temperature_humidity, "\r\r" "1\r\r" "\r").has_value());
+  EXPECT_EQ(run.rows(), screen({
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice?",
+                            "Temperature Value?",
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice? 1",
+                            "Temperature Value?",
+                            "",
+                            humidity_prompt,
+                            "",
+                            "T.H.I.               31.90",
+                            "",
+                            run_again_line,
+                        }));
+}
+
+TEST(TemperatureHumidityTest, YStartsANewRunOnACleanScreen) {
+  Session session;
+  session.terminal.type("5" "2\r" "30\r" "80\r" "Y");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows(), screen({temp_f_line, temp_c_line, "Enter Temperature Scale Choice?"}));
+}
+
+TEST(TemperatureHumidityTest, TheNewRunOwesNothingToTheLastOne) {
+  Session session;
+  session.terminal.type("5" "2\r" "30\r" "80\r" "y" "1\r" "80\r" "50\r");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows()[2], "Enter Temperature Scale Choice? 1");
+  EXPECT_EQ(session.rows()[7], "T.H.I.               73.95");
+}
+
+TEST(TemperatureHumidityTest, NGoesBackToTheMainMenu) {
+  Session session;
+  session.terminal.type("5" "1\r" "80\r" "50\r" "N");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows(), testing::main_menu_screen());
+}
+
+TEST(TemperatureHumidityTest, ATemperatureBeyondTheRealRangeStopsWithOverflow) {
+  // 3E38 C is 5.4E38 F.
+  Session session;
+  session.terminal.type("5" "2\r" "3E38\r");
+  session.terminal.type_at(std::chrono::hours(1), " ");  // the key that ends the stop
+  const auto outcome = session.run();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->stop_message, "Overflow in line 30 of module THINDEX  at address 0005:001E");
+  EXPECT_EQ(outcome->exit_status, 1);
+  EXPECT_EQ(session.rows(), screen({
+                                temp_f_line,
+                                temp_c_line,
+                                "Enter Temperature Scale Choice? 2",
+                                "Temperature Value? 3E38",
+                                "Overflow in line 30 of module THINDEX  at address 0005:001E",
+                                "",
+                                "Hit any key to return to system",
+                            }));
+}
+
+}  // namespace
+}  // namespace skyreckon

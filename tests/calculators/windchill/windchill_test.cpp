@@ -1,0 +1,266 @@
+#include "calculators/windchill/windchill.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "calculators/calculator_run.h"
+#include "support/session.h"
+
+namespace skyreckon {
+namespace {
+
+using testing::CalculatorRun;
+using testing::screen;
+using testing::Session;
+
+constexpr char temp_f_line[] = "1 - Dry Bulb Temperature (F)";
+constexpr char temp_c_line[] = "2 - Dry Bulb Temperature (C)";
+constexpr char mph_line[] = "1 - Wind speed (Mph)";
+constexpr char kmh_line[] = "2 - Wind Speed (Km/h)";
+constexpr char knots_line[] = "3 - Wind Speed (Knots)";
+constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
+
+TEST(WindchillTest, AWholeRunFromTheMenu) {
+  Session session;
+  session.terminal.type("4" "1\r" "50\r" "1\r" "10\r");
+  EXPECT_FALSE(session.run().has_value());  // waits at the run-again prompt
+  EXPECT_EQ(session.rows(), screen({
+                                temp_f_line,
+                                temp_c_line,
+                                "Enter Temperature Scale Choice? 1",
+                                "Temperature Value? 50",
+                                "",
+                                mph_line,
+                                kmh_line,
+                                knots_line,
+                                "Enter Wind Speed Scale Choice? 1",
+                                "Wind Speed Value? 10",
+                                "",
+                                "Windchill            40.52 F          4.73 C",
+                                "",
+                                run_again_line,
+                            }));
+}
+
+TEST(WindchillTest, ReportLineForEachCase) {
+  struct Case {
+    const char* temp_choice;
+    const char* temp;
+    const char* wind_choice;
+    const char* wind;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"1", "50", "1", "10", "Windchill            40.52 F          4.73 C"},
+      {"1", "0", "1", "20", "Windchill           -38.54 F        -39.19 C"},
+      {"2", "-10", "2", "30", "Windchill           -17.17 F        -27.31 C"},   // 14 F, 18.6 mph
+      {"1", "30", "3", "15", "Windchill             6.58 F        -14.12 C"},   // knots via km/h
+      {"1", "30", "1", "0", "Windchill            30.00 F         -1.11 C"},    // calm: capped
+      {"1", "100", "1", "20", "Windchill           100.00 F         37.78 C"},  // hot: capped
+      {"1", "-40", "1", "60", "Windchill          -118.45 F        -83.58 C"},
+      // Fractional choices fall to the first unit of each menu.
+      {"1.5", "50", "2.5", "10", "Windchill            40.52 F          4.73 C"},
+      {"1.5", "50", "1.5", "10", "Windchill            40.52 F          4.73 C"},
+  };
+  for (const Case& c : cases) {
+    const std::string keys = std::string(c.temp_choice) + "\r" + c.temp + "\r" + c.wind_choice + "\r" + c.wind + "\r";
+    SCOPED_TRACE(keys);
+    CalculatorRun run;
+    EXPECT_FALSE(run.enter(windchill, keys).has_value());
+    EXPECT_EQ(run.rows()[11], c.report);
+    EXPECT_EQ(run.rows()[13], run_again_line);
+  }
+}
+
+TEST(WindchillTest, TemperatureChoiceOutOfRangeAsksBothQuestionsAgain) {
+  for (const char* choice : {"3", "0", "-1", "2.5", "0.99"}) {
+    SCOPED_TRACE(choice);
+    CalculatorRun run;
+    EXPECT_FALSE(run.enter(windchill, std::string(choice) + "\r" + "99\r").has_value());
+    EXPECT_EQ(run.rows(), screen({
+                              temp_f_line,
+                              temp_c_line,
+                              std::string("Enter Temperature Scale Choice? ") + choice,
+                              "Temperature Value? 99",
+                              temp_f_line,
+                              temp_c_line,
+                              "Enter Temperature Scale Choice?",
+                          }));
+  }
+}
+
+TEST(WindchillTest, TheTemperatureTypedWithABadChoiceIsDiscarded) {
+  CalculatorRun run;
+  EXPECT_FALSE(run.enter(windchill, "3\r" "-200\r" "1\r" "50\r" "1\r" "10\r").has_value());
+  EXPECT_EQ(run.rows(), screen({
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice? 3",
+                            "Temperature Value? -200",
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice? 1",
+                            "Temperature Value? 50",
+                            "",
+                            mph_line,
+                            kmh_line,
+                            knots_line,
+                            "Enter Wind Speed Scale Choice? 1",
+                            "Wind Speed Value? 10",
+                            "",
+                            "Windchill            40.52 F          4.73 C",
+                            "",
+                            run_again_line,
+                        }));
+}
+
+TEST(WindchillTest, NegativeSpeedAfterConversionAsksTheWindMenuAgain) {
+  // -5 km/h is about -3.11 mph: refused once converted; the temperature is not asked again.
+  CalculatorRun run;
+  EXPECT_FALSE(run.enter(windchill, "1\r" "50\r" "2\r" "-5\r" "1\r" "10\r").has_value());
+  EXPECT_EQ(run.rows(), screen({
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice? 1",
+                            "Temperature Value? 50",
+                            "",
+                            mph_line,
+                            kmh_line,
+                            knots_line,
+                            "Enter Wind Speed Scale Choice? 2",
+                            "Wind Speed Value? -5",
+                            mph_line,
+                            kmh_line,
+                            knots_line,
+                            "Enter Wind Speed Scale Choice? 1",
+                            "Wind Speed Value? 10",
+                            "",
+                            "Windchill            40.52 F          4.73 C",
+                            "",
+                            run_again_line,
+                        }));
+}
+
+TEST(WindchillTest, RefusedWindAnswersRepeatOnlyTheWindMenu) {
+  struct Case {
+    const char* choice;
+    const char* speed;
+  };
+  const Case cases[] = {
+      {"4", "10"}, {"0", "10"}, {"-1", "10"}, {"3.5", "10"},  // no such unit
+      {"1", "-0.01"}, {"3", "-1"},                            // a negative speed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " " + c.speed);
+    CalculatorRun run;
+    const std::string keys = std::string("1\r" "50\r") + c.choice + "\r" + c.speed + "\r";
+    EXPECT_FALSE(run.enter(windchill, keys).has_value());
+    const auto rows = run.rows();
+    EXPECT_EQ(rows[9], std::string("Wind Speed Value? ") + c.speed);
+    EXPECT_EQ(rows[10], mph_line);
+    EXPECT_EQ(rows[11], kmh_line);
+    EXPECT_EQ(rows[12], knots_line);
+    EXPECT_EQ(rows[13], "Enter Wind Speed Scale Choice?");
+    EXPECT_EQ(rows[14], "");
+  }
+}
+
+TEST(WindchillTest, EnterAtEveryPrompt) {
+  // An empty answer is 0: no unit, so each menu comes again; then 0 F and a calm 0 mph.
+  CalculatorRun run;
+  EXPECT_FALSE(run.enter(windchill, "\r\r" "1\r\r" "\r\r" "1\r\r").has_value());
+  EXPECT_EQ(run.rows(), screen({
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice?",
+                            "Temperature Value?",
+                            temp_f_line,
+                            temp_c_line,
+                            "Enter Temperature Scale Choice? 1",
+                            "Temperature Value?",
+                            "",
+                            mph_line,
+                            kmh_line,
+                            knots_line,
+                            "Enter Wind Speed Scale Choice?",
+                            "Wind Speed Value?",
+                            mph_line,
+                            kmh_line,
+                            knots_line,
+                            "Enter Wind Speed Scale Choice? 1",
+                            "Wind Speed Value?",
+                            "",
+                            "Windchill             0.00 F        -17.78 C",
+                            "",
+                            run_again_line,
+                        }));
+}
+
+TEST(WindchillTest, YStartsANewRunOnACleanScreen) {
+  Session session;
+  session.terminal.type("4" "2\r" "-10\r" "2\r" "30\r" "Y");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows(), screen({temp_f_line, temp_c_line, "Enter Temperature Scale Choice?"}));
+}
+
+TEST(WindchillTest, TheNewRunOwesNothingToTheLastOne) {
+  Session session;
+  session.terminal.type("4" "2\r" "-10\r" "2\r" "30\r" "y" "1\r" "50\r" "1\r" "10\r");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows()[2], "Enter Temperature Scale Choice? 1");
+  EXPECT_EQ(session.rows()[11], "Windchill            40.52 F          4.73 C");
+}
+
+TEST(WindchillTest, NGoesBackToTheMainMenu) {
+  Session session;
+  session.terminal.type("4" "1\r" "50\r" "1\r" "10\r" "N");
+  EXPECT_FALSE(session.run().has_value());
+  EXPECT_EQ(session.rows(), testing::main_menu_screen());
+}
+
+TEST(WindchillTest, ResultsBeyondTheRealRangeStopWithOverflow) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      // 3E38 C is 5.4E38 F.
+      {"2\r" "3E38\r", "Overflow in line 30 of module WINDCHIL at address 0004:001E"},
+      // 3E38 knots is 3.45E38 mph.
+      {"1\r" "50\r" "3\r" "3E38\r", "Overflow in line 50 of module WINDCHIL at address 0004:0032"},
+      // Every input fits, but the windchill of 3E38 F at 20 mph is about -4.3E38 F.
+      {"1\r" "3E38\r" "1\r" "20\r", "Overflow in line 80 of module WINDCHIL at address 0004:0050"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Session session;
+    session.terminal.type(std::string("4") + c.keys);
+    session.terminal.type_at(std::chrono::hours(1), " ");  // the key that ends the stop
+    const auto outcome = session.run();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->stop_message, c.message);
+    EXPECT_EQ(outcome->exit_status, 1);
+    EXPECT_TRUE(session.terminal.queued_keys().empty());
+  }
+}
+
+TEST(WindchillTest, TheOverflowStopRightBelowTheAnswer) {
+  Session session;
+  session.terminal.type("4" "2\r" "3E38\r");
+  session.terminal.type_at(std::chrono::hours(1), " ");
+  ASSERT_TRUE(session.run().has_value());
+  EXPECT_EQ(session.rows(), screen({
+                                temp_f_line,
+                                temp_c_line,
+                                "Enter Temperature Scale Choice? 2",
+                                "Temperature Value? 3E38",
+                                "Overflow in line 30 of module WINDCHIL at address 0004:001E",
+                                "",
+                                "Hit any key to return to system",
+                            }));
+}
+
+}  // namespace
+}  // namespace skyreckon

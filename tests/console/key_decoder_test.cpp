@@ -1,0 +1,505 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/key_codes.h"
+
+namespace skyreckon {
+namespace {
+
+using namespace std::string_literals;
+using Keys = std::vector<std::string>;
+
+/// Every key the decoder has finished, in order.
+Keys drain(KeyDecoder& decoder) {
+  Keys keys;
+  while (auto key = decoder.next_key()) keys.push_back(*key);
+  return keys;
+}
+
+std::string ext(std::uint8_t scan_code) { return extended_key(scan_code); }
+
+const std::string esc(1, key_char::escape);
+
+/// The bytes of a case, readable in a failure message.
+std::string visible(const std::string& bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0x1B) {
+      text += "ESC ";
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      constexpr char digits[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += digits[byte / 16];
+      text += digits[byte % 16];
+      text += ' ';
+    } else {
+      text += c;
+      text += ' ';
+    }
+  }
+  return text;
+}
+
+struct KeyCase {
+  const char* name;
+  std::string bytes;
+  std::string key;
+};
+
+// As xterm (TERM=xterm-256color) and tmux (TERM=tmux-256color) send the keys, plus the
+// forms of the Linux console and rxvt.
+const KeyCase key_cases[] = {
+    // Keys that type one character.
+    {"letter", "a", "a"},
+    {"capital letter", "Z", "Z"},
+    {"digit", "7", "7"},
+    {"space", " ", " "},
+    {"tilde", "~", "~"},
+    {"Enter", "\r", "\r"},
+    {"Ctrl+J stays a line feed", "\n", "\n"},
+    {"Tab", "\t", "\t"},
+    {"Backspace as DEL", "\x7f", "\b"},
+    {"Backspace as BS", "\b", "\b"},
+    {"Ctrl+A", "\x01", "\x01"},
+    {"Ctrl+C", "\x03", "\x03"},
+    {"Ctrl+Z", "\x1a", "\x1a"},
+    {"Ctrl+\\", "\x1c", "\x1c"},
+    {"Ctrl+]", "\x1d", "\x1d"},
+    {"Ctrl+^", "\x1e", "\x1e"},
+    {"Ctrl+_", "\x1f", "\x1f"},
+    {"NUL from Ctrl+Space", "\0"s, unknown_key()},
+
+    // Function keys alone.
+    {"F1", esc + "OP", ext(59)},
+    {"F2", esc + "OQ", ext(60)},
+    {"F3", esc + "OR", ext(61)},
+    {"F4", esc + "OS", ext(62)},
+    {"F5", esc + "[15~", ext(63)},
+    {"F6", esc + "[17~", ext(64)},
+    {"F7", esc + "[18~", ext(65)},
+    {"F8", esc + "[19~", ext(66)},
+    {"F9", esc + "[20~", ext(67)},
+    {"F10", esc + "[21~", ext(68)},
+    {"F11", esc + "[23~", ext(133)},
+    {"F12", esc + "[24~", ext(134)},
+
+    // Function keys with Shift.
+    {"Shift+F1", esc + "[1;2P", ext(84)},
+    {"Shift+F2", esc + "[1;2Q", ext(85)},
+    {"Shift+F3", esc + "[1;2R", ext(86)},
+    {"Shift+F4", esc + "[1;2S", ext(87)},
+    {"Shift+F5", esc + "[15;2~", ext(88)},
+    {"Shift+F6", esc + "[17;2~", ext(89)},
+    {"Shift+F7", esc + "[18;2~", ext(90)},
+    {"Shift+F8", esc + "[19;2~", ext(91)},
+    {"Shift+F9", esc + "[20;2~", ext(92)},
+    {"Shift+F10", esc + "[21;2~", ext(93)},
+    {"Shift+F11", esc + "[23;2~", ext(135)},
+    {"Shift+F12", esc + "[24;2~", ext(136)},
+
+    // Function keys with Ctrl.
+    {"Ctrl+F1", esc + "[1;5P", ext(94)},
+    {"Ctrl+F2", esc + "[1;5Q", ext(95)},
+    {"Ctrl+F3", esc + "[1;5R", ext(96)},
+    {"Ctrl+F4", esc + "[1;5S", ext(97)},
+    {"Ctrl+F5", esc + "[15;5~", ext(98)},
+    {"Ctrl+F6", esc + "[17;5~", ext(99)},
+    {"Ctrl+F7", esc + "[18;5~", ext(100)},
+    {"Ctrl+F8", esc + "[19;5~", ext(101)},
+    {"Ctrl+F9", esc + "[20;5~", ext(102)},
+    {"Ctrl+F10", esc + "[21;5~", ext(103)},
+    {"Ctrl+F11", esc + "[23;5~", ext(137)},
+    {"Ctrl+F12", esc + "[24;5~", ext(138)},
+
+    // Function keys with Alt.
+    {"Alt+F1", esc + "[1;3P", ext(104)},
+    {"Alt+F2", esc + "[1;3Q", ext(105)},
+    {"Alt+F3", esc + "[1;3R", ext(106)},
+    {"Alt+F4", esc + "[1;3S", ext(107)},
+    {"Alt+F5", esc + "[15;3~", ext(108)},
+    {"Alt+F6", esc + "[17;3~", ext(109)},
+    {"Alt+F7", esc + "[18;3~", ext(110)},
+    {"Alt+F8", esc + "[19;3~", ext(111)},
+    {"Alt+F9", esc + "[20;3~", ext(112)},
+    {"Alt+F10", esc + "[21;3~", ext(113)},
+    {"Alt+F11", esc + "[23;3~", ext(139)},
+    {"Alt+F12", esc + "[24;3~", ext(140)},
+
+    // Cursor and editing keys, in application cursor mode (as curses sets it) and in
+    // normal mode.
+    {"Up", esc + "OA", ext(72)},
+    {"Up, normal mode", esc + "[A", ext(72)},
+    {"Down", esc + "OB", ext(80)},
+    {"Down, normal mode", esc + "[B", ext(80)},
+    {"Left", esc + "OD", ext(75)},
+    {"Left, normal mode", esc + "[D", ext(75)},
+    {"Right", esc + "OC", ext(77)},
+    {"Right, normal mode", esc + "[C", ext(77)},
+    {"Home (xterm)", esc + "OH", ext(71)},
+    {"Home (xterm, normal mode)", esc + "[H", ext(71)},
+    {"Home (tmux)", esc + "[1~", ext(71)},
+    {"End (xterm)", esc + "OF", ext(79)},
+    {"End (xterm, normal mode)", esc + "[F", ext(79)},
+    {"End (tmux)", esc + "[4~", ext(79)},
+    {"Page Up", esc + "[5~", ext(73)},
+    {"Page Down", esc + "[6~", ext(81)},
+    {"Insert", esc + "[2~", ext(82)},
+    {"Delete", esc + "[3~", ext(83)},
+    {"Shift+Tab", esc + "[Z", ext(15)},
+
+    // With Ctrl.
+    {"Ctrl+Left", esc + "[1;5D", ext(115)},
+    {"Ctrl+Right", esc + "[1;5C", ext(116)},
+    {"Ctrl+End", esc + "[1;5F", ext(117)},
+    {"Ctrl+Page Down", esc + "[6;5~", ext(118)},
+    {"Ctrl+Home", esc + "[1;5H", ext(119)},
+    {"Ctrl+Page Up", esc + "[5;5~", ext(132)},
+    {"Ctrl+Up", esc + "[1;5A", ext(141)},
+    {"Ctrl+Down", esc + "[1;5B", ext(145)},
+    {"Ctrl+Insert", esc + "[2;5~", ext(146)},
+    {"Ctrl+Delete", esc + "[3;5~", ext(147)},
+
+    // With Alt.
+    {"Alt+Up", esc + "[1;3A", ext(152)},
+    {"Alt+Down", esc + "[1;3B", ext(160)},
+    {"Alt+Left", esc + "[1;3D", ext(155)},
+    {"Alt+Right", esc + "[1;3C", ext(157)},
+    {"Alt+Home", esc + "[1;3H", ext(151)},
+    {"Alt+End", esc + "[1;3F", ext(159)},
+    {"Alt+Page Up", esc + "[5;3~", ext(153)},
+    {"Alt+Page Down", esc + "[6;3~", ext(161)},
+    {"Alt+Insert", esc + "[2;3~", ext(162)},
+    {"Alt+Delete", esc + "[3;3~", ext(163)},
+
+    // With Shift, or several modifiers: the PC takes Alt before Ctrl before Shift.
+    {"Shift+Up is Up", esc + "[1;2A", ext(72)},
+    {"Shift+Left is Left", esc + "[1;2D", ext(75)},
+    {"Shift+Home is Home", esc + "[1;2H", ext(71)},
+    {"Shift+Delete is Delete", esc + "[3;2~", ext(83)},
+    {"Ctrl+Shift+Left is Ctrl+Left", esc + "[1;6D", ext(115)},
+    {"Ctrl+Alt+Left is Alt+Left", esc + "[1;7D", ext(155)},
+    {"Alt+Shift+Right is Alt+Right", esc + "[1;4C", ext(157)},
+    {"Ctrl+Shift+F5 is Ctrl+F5", esc + "[15;6~", ext(98)},
+    {"Meta+Up is Alt+Up", esc + "[1;9A", ext(152)},
+
+    // Alt with a key, sent as ESC and the key.
+    {"Alt+Q", esc + "q", ext(16)},
+    {"Alt+Y", esc + "y", ext(21)},
+    {"Alt+P", esc + "p", ext(25)},
+    {"Alt+A", esc + "a", ext(30)},
+    {"Alt+L", esc + "l", ext(38)},
+    {"Alt+Z", esc + "z", ext(44)},
+    {"Alt+M", esc + "m", ext(50)},
+    {"Alt+Shift+Q is Alt+Q", esc + "Q", ext(16)},
+    {"Alt+1", esc + "1", ext(120)},
+    {"Alt+5", esc + "5", ext(124)},
+    {"Alt+9", esc + "9", ext(128)},
+    {"Alt+0", esc + "0", ext(129)},
+    {"Alt+-", esc + "-", ext(130)},
+    {"Alt+=", esc + "=", ext(131)},
+    {"Alt+! is Alt+1", esc + "!", ext(120)},
+    {"Alt+]", esc + "]", ext(27)},
+    {"Alt+,", esc + ",", ext(51)},
+    {"Alt+Space types a blank", esc + " ", " "},
+    {"Alt+Backspace", esc + "\x7f", ext(14)},
+    {"Alt+Enter", esc + "\r", ext(28)},
+    {"Alt+Tab", esc + "\t", ext(165)},
+
+    // The numeric keypad in application mode types its characters.
+    {"keypad 0", esc + "Op", "0"},
+    {"keypad 1", esc + "Oq", "1"},
+    {"keypad 2", esc + "Or", "2"},
+    {"keypad 3", esc + "Os", "3"},
+    {"keypad 4", esc + "Ot", "4"},
+    {"keypad 5", esc + "Ou", "5"},
+    {"keypad 6", esc + "Ov", "6"},
+    {"keypad 7", esc + "Ow", "7"},
+    {"keypad 8", esc + "Ox", "8"},
+    {"keypad 9", esc + "Oy", "9"},
+    {"keypad .", esc + "On", "."},
+    {"keypad ,", esc + "Ol", ","},
+    {"keypad Enter", esc + "OM", "\r"},
+    {"keypad +", esc + "Ok", "+"},
+    {"keypad -", esc + "Om", "-"},
+    {"keypad *", esc + "Oj", "*"},
+    {"keypad /", esc + "Oo", "/"},
+    {"keypad =", esc + "OX", "="},
+    {"keypad centre, Num Lock off", esc + "OE", ext(76)},
+    {"Ctrl with keypad centre", esc + "[1;5E", ext(143)},
+    {"Alt with keypad centre has no PC code", esc + "[1;3E", unknown_key()},
+
+    // Linux console and rxvt.
+    {"F1 (Linux console)", esc + "[[A", ext(59)},
+    {"F5 (Linux console)", esc + "[[E", ext(63)},
+    {"F1 (rxvt)", esc + "[11~", ext(59)},
+    {"F4 (rxvt)", esc + "[14~", ext(62)},
+    {"Home (rxvt)", esc + "[7~", ext(71)},
+    {"End (rxvt)", esc + "[8~", ext(79)},
+    {"Shift+Up (rxvt)", esc + "[a", ext(72)},
+    {"Ctrl+Up (rxvt)", esc + "Oa", ext(141)},
+    {"Ctrl+Left (rxvt)", esc + "Od", ext(115)},
+    {"Shift+Insert (rxvt)", esc + "[2$", ext(82)},
+    {"Ctrl+Delete (rxvt)", esc + "[3^", ext(147)},
+    {"Ctrl+Shift+Home (rxvt)", esc + "[7@", ext(119)},
+    {"Ctrl+F1 (rxvt)", esc + "[11^", ext(94)},
+    {"Shift+F3 (rxvt)", esc + "[25~", ext(86)},
+    {"Shift+F10 (rxvt)", esc + "[34~", ext(93)},
+    {"Shift+F11 (rxvt)", esc + "[23$", ext(135)},
+
+    // Complete sequences of no PC key are consumed whole.
+    {"unknown tilde key", esc + "[99~", unknown_key()},
+    {"unknown final byte", esc + "[1;5Z", unknown_key()},
+    {"unknown SS3 key", esc + "Oz", unknown_key()},
+    {"device attributes report", esc + "[?1;2c", unknown_key()},
+    {"start of a bracketed paste", esc + "[200~", unknown_key()},
+
+    // Typed characters from a UTF-8 terminal.
+    {"e acute", "\xC3\xA9", "\x82"},
+    {"C cedilla", "\xC3\x87", "\x80"},
+    {"n tilde", "\xC3\xB1", "\xA4"},
+    {"degree sign", "\xC2\xB0", "\xF8"},
+    {"box corner", "\xE2\x95\x94", "\xC9"},
+    {"no-break space", "\xC2\xA0", "\xFF"},
+    {"Greek beta", "\xCE\xB2", "\xE1"},
+    {"smiling face is no key", "\xE2\x98\xBA", unknown_key()},
+    {"house is no key", "\xE2\x8C\x82", unknown_key()},
+    {"euro sign", "\xE2\x82\xAC", unknown_key()},
+    {"emoji", "\xF0\x9F\x98\x80", unknown_key()},
+    {"C1 control", "\xC2\x85", unknown_key()},
+};
+
+TEST(KeyDecoder, DecodesEveryKey) {
+  for (const KeyCase& c : key_cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + visible(c.bytes));
+    KeyDecoder decoder(true);
+    decoder.feed(c.bytes);
+    EXPECT_EQ(drain(decoder), Keys{c.key});
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc);
+  EXPECT_TRUE(decoder.pending());
+  decoder.elapse(10);
+  decoder.elapse(KeyDecoder::escape_timeout_ms - 11);
+  EXPECT_EQ(drain(decoder), Keys{});
+  EXPECT_TRUE(decoder.pending());
+  decoder.elapse(1);
+  EXPECT_EQ(drain(decoder), Keys{esc});
+  EXPECT_FALSE(decoder.pending());
+}
+
+TEST(KeyDecoder, LongQuietSpellCompletesEsc) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc);
+  decoder.elapse(INT_MAX);
+  EXPECT_EQ(drain(decoder), Keys{esc});
+  decoder.feed(esc);
+  decoder.elapse(INT_MAX);
+  EXPECT_EQ(drain(decoder), Keys{esc});
+}
+
+TEST(KeyDecoder, EachByteRestartsTheTimeout) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc + "[");
+  decoder.elapse(20);
+  decoder.feed("1;5");
+  decoder.elapse(20);
+  EXPECT_TRUE(decoder.pending());
+  decoder.feed("D");
+  EXPECT_EQ(drain(decoder), Keys{ext(scan::ctrl_left)});
+  EXPECT_FALSE(decoder.pending());
+}
+
+TEST(KeyDecoder, AltFiveInOneBurst) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc + "5");
+  EXPECT_EQ(drain(decoder), Keys{ext(scan::alt_digit('5'))});
+}
+
+TEST(KeyDecoder, EscAndFiveInTwoReadsBeforeTheTimeoutAreAltFive) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc);
+  decoder.elapse(KeyDecoder::escape_timeout_ms - 1);
+  decoder.feed("5");
+  EXPECT_EQ(drain(decoder), Keys{ext(scan::alt_digit('5'))});
+}
+
+TEST(KeyDecoder, EscThenFiveAfterTheTimeout) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc);
+  decoder.elapse(KeyDecoder::escape_timeout_ms);
+  decoder.feed("5");
+  EXPECT_EQ(drain(decoder), (Keys{esc, "5"}));
+}
+
+// What a partial sequence becomes when the rest never comes.
+TEST(KeyDecoder, TimeoutCompletesWhatIsHeld) {
+  const KeyCase cases[] = {
+      {"lone Esc", esc, esc},
+      {"Alt+[", esc + "[", ext(scan::alt_left_bracket)},
+      {"Alt+O", esc + "O", ext(scan::alt_letter('O'))},
+      {"broken control sequence", esc + "[1;5", unknown_key()},
+      {"broken Linux console key", esc + "[[", unknown_key()},
+      {"broken SS3 sequence", esc + "O2", unknown_key()},
+      {"first byte of e acute", "\xC3", unknown_key()},
+      {"two bytes of a smiling face", "\xE2\x98", unknown_key()},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder(true);
+    decoder.feed(c.bytes);
+    decoder.elapse(KeyDecoder::escape_timeout_ms - 1);
+    EXPECT_EQ(drain(decoder), Keys{});
+    EXPECT_TRUE(decoder.pending());
+    decoder.elapse(1);
+    EXPECT_EQ(drain(decoder), Keys{c.key});
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+TEST(KeyDecoder, SequenceSplitAcrossTwoReads) {
+  const std::string sequences[] = {esc + "[1;5D", esc + "OP", esc + "[15;2~", esc + "[[A", esc + "Oq", esc + "a",
+                                   "\xE2\x95\x94"};
+  for (const std::string& sequence : sequences) {
+    KeyDecoder whole(true);
+    whole.feed(sequence);
+    const Keys expected = drain(whole);
+    ASSERT_EQ(expected.size(), 1u);
+    for (std::size_t split = 1; split < sequence.size(); ++split) {
+      SCOPED_TRACE(visible(sequence.substr(0, split)) + "| " + visible(sequence.substr(split)));
+      KeyDecoder decoder(true);
+      decoder.feed(sequence.substr(0, split));
+      EXPECT_EQ(drain(decoder), Keys{});
+      EXPECT_TRUE(decoder.pending());
+      decoder.feed(sequence.substr(split));
+      EXPECT_EQ(drain(decoder), expected);
+      EXPECT_FALSE(decoder.pending());
+    }
+  }
+}
+
+TEST(KeyDecoder, SeveralKeysInOneReadStayInOrder) {
+  KeyDecoder decoder(true);
+  decoder.feed("a" + esc + "[A" + esc + "OPb\xC3\xA9\r" + esc + "[3;5~\x7f" + esc + "Oq");
+  decoder.feed("x" + esc + "OB");
+  EXPECT_EQ(drain(decoder), (Keys{"a", ext(scan::up), ext(scan::f1), "b", "\x82", "\r", ext(scan::ctrl_del), "\b",
+                                  "1", "x", ext(scan::down)}));
+}
+
+// A sequence ends where a byte cannot belong to it; that byte is never swallowed.
+TEST(KeyDecoder, SequenceBoundaries) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"Esc Esc then a key", esc + esc + "[A", {esc, ext(scan::up)}},
+      {"Esc with Ctrl+A", esc + "\x01", {esc, "\x01"}},
+      {"Esc with a typed character", esc + "\xC3\xA9", {esc, "\x82"}},
+      {"unknown sequence then a letter", esc + "[99~x", {unknown_key(), "x"}},
+      {"report then a letter", esc + "[?1;2cA", {unknown_key(), "A"}},
+      {"unknown SS3 then a letter", esc + "Ozq", {unknown_key(), "q"}},
+      {"control sequence cut by Enter", esc + "[1\r", {unknown_key(), "\r"}},
+      {"Alt+[ then Enter", esc + "[\r", {ext(scan::alt_left_bracket), "\r"}},
+      {"Alt+O then a key", esc + "O" + esc + "[A", {ext(scan::alt_letter('O')), ext(scan::up)}},
+      {"broken Linux console key then Ctrl+A", esc + "[[\x01", {unknown_key(), "\x01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder(true);
+    decoder.feed(c.bytes);
+    EXPECT_EQ(drain(decoder), c.keys);
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+TEST(KeyDecoder, EscEscAtTheTimeoutIsTwoEscs) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc + esc);
+  EXPECT_EQ(drain(decoder), Keys{esc});
+  decoder.elapse(KeyDecoder::escape_timeout_ms);
+  EXPECT_EQ(drain(decoder), Keys{esc});
+}
+
+TEST(KeyDecoder, InvalidUtf8NeverSticks) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"stray continuation byte", "\x80", {unknown_key()}},
+      {"byte never used in UTF-8", "\xFF", {unknown_key()}},
+      {"overlong slash", "\xC0\xAF", {unknown_key(), unknown_key()}},
+      {"overlong three-byte form", "\xE0\x80\xAF", {unknown_key(), unknown_key(), unknown_key()}},
+      {"surrogate", "\xED\xA0\x80", {unknown_key(), unknown_key(), unknown_key()}},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", {unknown_key(), unknown_key(), unknown_key(), unknown_key()}},
+      {"lead byte then ASCII", "\xC3(", {unknown_key(), "("}},
+      {"cut character then a key", "\xE2\x98" + esc + "[A", {unknown_key(), ext(scan::up)}},
+      {"cut four-byte character then a letter", "\xF0\x9F\x98z", {unknown_key(), "z"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder(true);
+    decoder.feed(c.bytes);
+    EXPECT_EQ(drain(decoder), c.keys);
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+TEST(KeyDecoder, WithoutUtf8HighBytesAreUnknown) {
+  KeyDecoder decoder(false);
+  decoder.feed("\xC3\xA9" "\xE9" + esc + "OAy");
+  EXPECT_EQ(drain(decoder), (Keys{unknown_key(), unknown_key(), unknown_key(), ext(scan::up), "y"}));
+  EXPECT_FALSE(decoder.pending());
+}
+
+// However a stream is cut into reads, it gives the same keys, and after the timeout
+// nothing is held back.
+TEST(KeyDecoder, ReadBoundariesNeverChangeTheKeys) {
+  const std::string alphabet = "\033\033\033[[OO0159;;~~$^ADPqa \r\x7f\x01\x80\xA9\xC3\xE2\x98\xBA\xF0";
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 500; ++round) {
+    std::string stream;
+    const int length = std::uniform_int_distribution<int>(1, 40)(random);
+    for (int i = 0; i < length; ++i) {
+      stream += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    SCOPED_TRACE(visible(stream));
+
+    KeyDecoder whole(true);
+    whole.feed(stream);
+    whole.elapse(KeyDecoder::escape_timeout_ms);
+    const Keys expected = drain(whole);
+    EXPECT_FALSE(whole.pending());
+
+    KeyDecoder bytewise(true);
+    for (const char byte : stream) bytewise.feed(std::string(1, byte));
+    bytewise.elapse(KeyDecoder::escape_timeout_ms);
+    EXPECT_EQ(drain(bytewise), expected);
+
+    KeyDecoder chunked(true);
+    for (std::size_t start = 0; start < stream.size();) {
+      const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 6)(random);
+      chunked.feed(std::string_view(stream).substr(start, size));
+      start += size;
+    }
+    chunked.elapse(KeyDecoder::escape_timeout_ms);
+    EXPECT_EQ(drain(chunked), expected);
+    EXPECT_FALSE(chunked.pending());
+  }
+}
+
+}  // namespace
+}  // namespace skyreckon

@@ -1,0 +1,46 @@
+#include "shell/pause.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "console/memory_terminal.h"
+
+namespace skyreckon {
+namespace {
+
+TEST(PauseTest, TickCounts) {
+  const std::pair<std::uint16_t, std::uint32_t> cases[] = {
+      {0, 0}, {1, 18}, {3, 54}, {5, 91}, {10, 182}, {60, 1092}, {1280, 23296}, {3601, 65538},
+      {65535, 1192737}};
+  for (const auto& [seconds, ticks] : cases) {
+    SCOPED_TRACE(seconds);
+    EXPECT_EQ(pause_ticks(seconds), ticks);
+  }
+}
+
+TEST(PauseTest, ATickIs65536Over1193182Seconds) {
+  using std::chrono::microseconds;
+  const std::pair<std::uint32_t, long long> cases[] = {
+      {1, 54925}, {18, 988657}, {54, 2965971}, {91, 4998211}, {65538, 3599700940}};
+  for (const auto& [ticks, expected_us] : cases) {
+    SCOPED_TRACE(ticks);
+    EXPECT_EQ(std::chrono::duration_cast<microseconds>(ticks_duration(ticks)).count(), expected_us);
+  }
+}
+
+TEST(PauseTest, SleepsTheWholePauseAndLeavesKeysQueued) {
+  MemoryTerminal terminal;
+  Console console{terminal};
+  terminal.type("ab");
+  pause_seconds(console, 3);
+  pause_seconds(console, 0);
+  ASSERT_EQ(terminal.sleeps().size(), 2u);
+  EXPECT_EQ(terminal.sleeps()[0].end - terminal.sleeps()[0].start, ticks_duration(54));
+  EXPECT_EQ(terminal.sleeps()[1].end, terminal.sleeps()[1].start);
+  EXPECT_EQ(console.poll_key(), "a");
+  EXPECT_EQ(console.poll_key(), "b");
+}
+
+}  // namespace
+}  // namespace skyreckon

@@ -1,0 +1,91 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "console/key_codes.h"
+#include "shell/pause.h"
+#include "support/session.h"
+
+namespace skyreckon {
+namespace {
+
+using std::chrono::seconds;
+using testing::Session;
+
+constexpr char menu_prompt_row[] =
+    "            \xBA   ENTER NUMBER OF CHOICE:                        \xBA";
+
+TEST(ProgramTest, TitleForFiftyFourTicksThenTheMenu) {
+  Session session;
+  EXPECT_FALSE(session.run().has_value());  // waits at the menu
+  const auto& sleeps = session.terminal.sleeps();
+  ASSERT_EQ(sleeps.size(), 1u);
+  EXPECT_EQ(sleeps[0].end - sleeps[0].start, ticks_duration(54));
+  // The title was on screen during the pause.
+  EXPECT_EQ(sleeps[0].screen.at(7, 34).character, 'S');
+  EXPECT_EQ(sleeps[0].screen.at(1, 1).attribute, 0x70);
+
+  const auto rows = session.rows();
+  EXPECT_EQ(rows[18], menu_prompt_row);
+  EXPECT_EQ(session.terminal.border(), 1);
+  EXPECT_EQ(session.console.current_attribute(), 0x1F);
+  EXPECT_EQ(session.terminal.cursor(), (CursorView{19, 40, CursorShape::Hidden}));
+}
+
+TEST(ProgramTest, KeysThatAreNoAvailableChoiceChangeNothing) {
+  Session session;
+  session.run();
+  const ScreenBuffer menu = session.terminal.shown();
+
+  Session with_keys;
+  with_keys.terminal.type("0789a \r\x1b\x03");
+  with_keys.terminal.press(extended_key(scan::f1));
+  with_keys.terminal.press(extended_key(scan::up));
+  with_keys.terminal.press(extended_key(scan::alt_digit('1')));
+  EXPECT_FALSE(with_keys.run().has_value());
+  EXPECT_TRUE(with_keys.terminal.queued_keys().empty());  // every key was consumed
+  EXPECT_EQ(with_keys.terminal.sleeps().size(), 1u);      // no echo pause
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) ASSERT_EQ(with_keys.terminal.shown().at(r, c), menu.at(r, c));
+  }
+}
+
+TEST(ProgramTest, SixTypedDuringTheTitleIsEchoedThenTheScreenClearsToBlue) {
+  Session session;
+  session.terminal.type_at(seconds(1), "6");
+  const auto outcome = session.run();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->exit_status, 0);
+  EXPECT_EQ(outcome->stop_message, "");
+
+  const auto& sleeps = session.terminal.sleeps();
+  ASSERT_EQ(sleeps.size(), 2u);
+  EXPECT_EQ(sleeps[1].end - sleeps[1].start, ticks_duration(18));
+  EXPECT_EQ(sleeps[1].start, sleeps[0].end);  // echoed as soon as the menu was painted
+  EXPECT_EQ(sleeps[1].screen.at(19, 40), (Cell{'6', 0x1F}));
+  EXPECT_EQ(sleeps[1].screen.at(19, 41), (Cell{' ', 0x17}));
+
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) ASSERT_EQ(session.terminal.shown().at(r, c), (Cell{' ', 0x1F}));
+  }
+}
+
+TEST(ProgramTest, BreakAtTheMenuStopsAtTheChoiceCell) {
+  Session session;
+  session.terminal.type("x");
+  session.terminal.request_break(seconds(5));
+  session.terminal.type_at(seconds(6), "q");  // typed after the stop has settled
+  const auto outcome = session.run();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->exit_status, 0);
+  EXPECT_EQ(outcome->stop_message, "*Break*");
+  const auto rows = session.rows();
+  EXPECT_EQ(rows[18], "            \xBA   ENTER NUMBER OF CHOICE:*Break*                 \xBA");
+  EXPECT_EQ(rows[19].substr(0, 31), "Hit any key to return to system");
+  EXPECT_EQ(session.terminal.attribute(19, 40), 0x17);  // the device output keeps the colours
+}
+
+}  // namespace
+}  // namespace skyreckon
