@@ -33,6 +33,11 @@ void Console::set_cursor(int row, int column) {
   sync_device_cursor();
 }
 
+void Console::move_cursor(int row, int column) {
+  row_ = row;
+  column_ = column;
+}
+
 void Console::write_text(std::string_view text) {
   for (const char ch : text) {
     if (column_ == pending_wrap_column) new_line();

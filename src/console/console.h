@@ -47,6 +47,9 @@ class Console {
   void set_colors(int foreground, int background, int border);
   /// Moves the cursor (and the device cursor); out-of-range values are an Illegal function call.
   void set_cursor(int row, int column);
+  /// Moves the cursor without a range error and without moving the device cursor; column 81
+  /// is the pending wrap. The line editor places its cursor with it.
+  void move_cursor(int row, int column);
   /// Writes printable characters at the cursor in the current attribute, wrapping at column 80.
   void write_text(std::string_view text);
   /// Column 1 of the next row, scrolling the text window on row 24. The device cursor stays.

@@ -33,9 +33,9 @@ class LineEcho {
     const int row = row_ + static_cast<int>(offset / Console::columns);
     const int column = static_cast<int>(offset % Console::columns) + 1;
     if (column == 1 && offset > 0 && index >= length) {
-      enter_pending_wrap(row - 1);
+      console_.move_cursor(row - 1, Console::pending_wrap_column);
     } else {
-      console_.set_cursor(row, column);
+      console_.move_cursor(row, column);
     }
   }
 
@@ -52,14 +52,6 @@ class LineEcho {
       --row_;
     }
     console_.write_text(std::string_view(&byte, 1));
-  }
-
-  // The console reaches the pending wrap only by writing column 80, so that cell is
-  // written again with what it already holds.
-  void enter_pending_wrap(int row) {
-    console_.set_cursor(row, Console::columns);
-    const char held = static_cast<char>(console_.screen().at(row, Console::columns).character);
-    console_.write_text(std::string_view(&held, 1));
   }
 
   Console& console_;

@@ -59,7 +59,13 @@ TerminalSignals::TerminalSignals() {
   for (volatile std::sig_atomic_t* flag : {&break_flag, &exit_flag, &resize_flag, &stop_flag, &continue_flag}) {
     *flag = 0;
   }
-  for (int i = 0; i < 7; ++i) install(caught[i], &saved_[i]);
+  for (int i = 0; i < 7; ++i) {
+    sigaction(caught[i], nullptr, &saved_[i]);
+    // Started under nohup: the hangup stays ignored, and a terminal that goes away is
+    // noticed by the failing read instead.
+    if (caught[i] == SIGHUP && saved_[i].sa_handler == SIG_IGN) continue;
+    install(caught[i], nullptr);
+  }
 }
 
 TerminalSignals::~TerminalSignals() {
