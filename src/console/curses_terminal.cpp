@@ -163,6 +163,12 @@ CursesTerminal::Curses::Curses() {
   use_env(TRUE);
   use_tioctl(TRUE);
   screen = newterm(nullptr, stdout, stdin);
+  if (screen != nullptr && capability("cup").empty()) {
+    // A terminal without cursor addressing (a "dumb" one) cannot show a full screen.
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+  }
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
     std::fprintf(stderr,

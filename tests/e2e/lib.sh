@@ -44,16 +44,21 @@ e2e_pass() {
   exit 0
 }
 
-# e2e_start BINARY WIDTH HEIGHT [WRAPPER...]
+# e2e_start BINARY WIDTH HEIGHT
 # Starts the binary in a fresh tmux server (a new socket name every time: reusing one races).
 # The pane keeps living after the program ends, so the cursor and the alternate screen can be
-# checked as the shell would find them; the exit status goes to a file. WRAPPER words, if
-# given, are run before the binary inside the pane's shell (for example "trap '' HUP;").
+# checked as the shell would find them; the exit status goes to a file. Settings, made before
+# the call:
+#   E2E_PREFIX       shell words run first in the pane (for example "trap '' HUP;")
+#   E2E_AFTER        what the pane does once the program has ended (default: sleep on)
+#   E2E_JOB_CONTROL  1: run the program in its own foreground process group, as a shell with
+#                    job control does, so that it can be stopped and continued
+E2E_PREFIX="${E2E_PREFIX:-}"
+E2E_AFTER="${E2E_AFTER:-exec sleep 600}"
+E2E_JOB_CONTROL="${E2E_JOB_CONTROL:-0}"
 e2e_start() {
   E2E_BINARY="$1"
   local width="$2" height="$3"
-  shift 3
-  local wrapper="$*"
   [[ -x "$E2E_BINARY" ]] || e2e_fail "no program at $E2E_BINARY"
   E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/skyreckon-e2e.XXXXXX")"
   E2E_SOCKET="skyreckon-e2e-$$-$RANDOM-$(basename "$E2E_DIR")"
@@ -65,12 +70,45 @@ set -g escape-time 0
 set -g remain-on-exit on
 set -g status off
 CONF
-  local command
-  command="$wrapper env TERM=tmux-256color LANG=C.UTF-8 $(printf '%q' "$E2E_BINARY") 2>$(printf '%q' "$E2E_STDERR_FILE");"
-  command+=" echo \$? >$(printf '%q' "$E2E_STATUS_FILE.tmp"); mv $(printf '%q' "$E2E_STATUS_FILE.tmp") $(printf '%q' "$E2E_STATUS_FILE");"
-  command+=" exec sleep 600"
+  local binary status stderr command
+  binary="$(printf '%q' "$E2E_BINARY")"
+  status="$(printf '%q' "$E2E_STATUS_FILE")"
+  stderr="$(printf '%q' "$E2E_STDERR_FILE")"
+  if [[ "$E2E_JOB_CONTROL" == 1 ]]; then
+    e2e_write_launcher "$E2E_DIR/launch.py"
+    command="$E2E_PREFIX env TERM=tmux-256color LANG=C.UTF-8 python3 $(printf '%q' "$E2E_DIR/launch.py") $status $stderr $binary;"
+  else
+    command="$E2E_PREFIX env TERM=tmux-256color LANG=C.UTF-8 $binary 2>$stderr;"
+    command+=" echo \$? >$status.tmp; mv $status.tmp $status;"
+  fi
+  command+=" $E2E_AFTER"
   LANG=C.UTF-8 tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" new-session -d -x "$width" -y "$height" -s main "$command" ||
     e2e_fail "tmux did not start"
+}
+
+# A launcher that does what a job-control shell does for a foreground job: the program gets
+# its own process group, which owns the terminal, and the launcher waits through its stops.
+e2e_write_launcher() {
+  cat >"$1" <<'PY'
+import os, signal, sys
+status_file, stderr_file, binary = sys.argv[1:4]
+pid = os.fork()
+if pid == 0:
+    os.setpgid(0, 0)
+    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+    os.tcsetpgrp(0, os.getpgrp())
+    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+    os.dup2(os.open(stderr_file, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644), 2)
+    os.execv(binary, [binary])
+try:
+    os.setpgid(pid, pid)
+except OSError:
+    pass
+_, status = os.waitpid(pid, 0)
+with open(status_file + ".tmp", "w") as out:
+    out.write("%d\n" % os.waitstatus_to_exitcode(status))
+os.rename(status_file + ".tmp", status_file)
+PY
 }
 
 # The window as text, one line per row, trailing blanks trimmed.
@@ -94,9 +132,14 @@ e2e_resize() { tmux -L "$E2E_SOCKET" resize-window -x "$1" -y "$2"; }
 
 # The pid of the program: the child of the pane's shell.
 e2e_program_pid() {
-  local pane_pid
+  local pane_pid launcher
   pane_pid="$(tmux -L "$E2E_SOCKET" display-message -p '#{pane_pid}')"
-  pgrep -P "$pane_pid" -x "$(basename "$E2E_BINARY")" | head -n 1
+  if [[ "$E2E_JOB_CONTROL" == 1 ]]; then
+    launcher="$(pgrep -P "$pane_pid" | head -n 1)"
+    pgrep -P "$launcher" | head -n 1
+  else
+    pgrep -P "$pane_pid" | head -n 1
+  fi
 }
 
 # e2e_deadline SECONDS: sets E2E_UNTIL to the end of the wait; e2e_in_time is true before it.
@@ -236,4 +279,98 @@ e2e_expect_colours() {
     [[ "${actual[$i]:-?}" == "${expected[$i]}" ]] ||
       e2e_fail "cell (${cells[$((2 * i))]}, ${cells[$((2 * i + 1))]}) is ${actual[$i]:-?}, expected ${expected[$i]}"
   done
+}
+
+# --- The two stored screens, row by row as capture-pane shows them (trailing blanks trimmed).
+
+e2e_repeat() {
+  local out="" i
+  for ((i = 0; i < $2; i++)); do out+="$1"; done
+  printf '%s' "$out"
+}
+
+# e2e_box_line LEFT WIDTH TEXT TEXT_COLUMN: a box row from column LEFT, WIDTH cells wide
+# including both ║, with TEXT starting at TEXT_COLUMN.
+e2e_box_line() {
+  local left="$1" width="$2" text="$3" column="$4"
+  local before=$((column - left - 1))
+  local after=$((width - 2 - before - ${#text}))
+  printf '%s║%s%s%s║' "$(e2e_repeat ' ' $((left - 1)))" "$(e2e_repeat ' ' "$before")" "$text" "$(e2e_repeat ' ' "$after")"
+}
+
+e2e_box_edge() {
+  local left="$1" width="$2" first="$3" last="$4"
+  printf '%s%s%s%s' "$(e2e_repeat ' ' $((left - 1)))" "$first" "$(e2e_repeat '═' $((width - 2)))" "$last"
+}
+
+# Fills E2E_TITLE[1..25] with the rows of the title screen.
+e2e_title_screen() {
+  local row
+  E2E_TITLE=("")
+  for row in {1..25}; do E2E_TITLE[row]=""; done
+  E2E_TITLE[6]="$(e2e_box_edge 25 28 ╔ ╗)"
+  for row in {7..14}; do E2E_TITLE[row]="$(e2e_box_line 25 28 "" 26)"; done
+  E2E_TITLE[7]="$(e2e_box_line 25 28 "Skyreckon" 34)"
+  E2E_TITLE[8]="$(e2e_box_line 25 28 "Program Package" 31)"
+  E2E_TITLE[9]="$(e2e_box_line 25 28 "Version 2.03" 33)"
+  E2E_TITLE[15]="$(e2e_box_edge 25 28 ╚ ╝)"
+}
+
+# Fills E2E_MENU[1..25] with the rows of the main menu.
+e2e_menu_screen() {
+  local row
+  E2E_MENU=("")
+  for row in {1..25}; do E2E_MENU[row]=""; done
+  E2E_MENU[4]="$(e2e_box_edge 13 52 ╔ ╗)"
+  for row in {5..20}; do E2E_MENU[row]="$(e2e_box_line 13 52 "" 14)"; done
+  E2E_MENU[5]="$(e2e_box_line 13 52 "MAIN MENU" 34)"
+  E2E_MENU[7]="$(e2e_box_line 13 52 "1.  Air Properties Calculation Program" 17)"
+  E2E_MENU[9]="$(e2e_box_line 13 52 "2.  Air Stability Calculation Program" 17)"
+  E2E_MENU[11]="$(e2e_box_line 13 52 "3.  Relative Humidity Calculation Program" 17)"
+  E2E_MENU[13]="$(e2e_box_line 13 52 "4.  Windchill Calculation Program" 17)"
+  E2E_MENU[15]="$(e2e_box_line 13 52 "5.  Temperature Humidity Calculation Program" 17)"
+  E2E_MENU[17]="$(e2e_box_line 13 52 "6.  Exit Program to DOS" 17)"
+  E2E_MENU[19]="$(e2e_box_line 13 52 "ENTER NUMBER OF CHOICE:" 17)"
+  E2E_MENU[21]="$(e2e_box_edge 13 52 ╚ ╝)"
+}
+
+# e2e_screen_mismatch ARRAY_NAME TOP LEFT: prints nothing when the window shows the 25 rows of
+# the array with the screen's top left cell at window row TOP, column LEFT (1-based), and
+# blank margin rows above; otherwise prints the first difference.
+e2e_screen_mismatch() {
+  local -n rows="$1"
+  local top="$2" left="$3"
+  local window margin row
+  mapfile -t window < <(e2e_capture)
+  margin="$(e2e_repeat ' ' $((left - 1)))"
+  for ((row = 1; row < top; row++)); do
+    [[ -z "${window[row - 1]:-}" ]] || { echo "margin row $row is not blank"; return; }
+  done
+  for row in {1..25}; do
+    local expected="" actual="${window[top + row - 2]:-}"
+    [[ -n "${rows[row]}" ]] && expected="$margin${rows[row]}"
+    [[ "$actual" == "$expected" ]] || {
+      echo "screen row $row (window row $((top + row - 1))) reads '$actual', expected '$expected'"
+      return
+    }
+  done
+}
+
+# e2e_expect_screen ARRAY_NAME [TOP LEFT]: the window shows the screen now (default 1 1).
+e2e_expect_screen() {
+  local mismatch
+  mismatch="$(e2e_screen_mismatch "$1" "${2:-1}" "${3:-1}")"
+  [[ -z "$mismatch" ]] || e2e_fail "$mismatch"
+}
+
+# e2e_wait_screen ARRAY_NAME [TOP LEFT [SECONDS]]: until the window shows the screen.
+e2e_wait_screen() {
+  local mismatch
+  e2e_deadline "${4:-}"
+  while e2e_in_time; do
+    mismatch="$(e2e_screen_mismatch "$1" "${2:-1}" "${3:-1}")"
+    [[ -z "$mismatch" ]] && return 0
+    sleep "$E2E_POLL_INTERVAL"
+  done
+  e2e_fail "$mismatch"
 }

@@ -41,6 +41,7 @@ AfterRun temperature_humidity(Console& console, Entry entry) {
   // Only the humidity prompt comes again; the prompt says 1-100, but a dry 0 is accepted too.
   do {
     console.step(40);
+    // Spelt "Humidy" on purpose: the prompt text is fixed, misspelling and all.
     rel_humidity = prompt_number(console, "Relative Humidy Percentage (1-100)");
   } while (rel_humidity < k.k0 || rel_humidity > k.k100);
   console.step(50);

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "calculators/calculator_run.h"
+#include "support/calculator_run.h"
 #include "support/session.h"
 
 namespace skyreckon {
