@@ -8,14 +8,14 @@ namespace skyreckon {
 /// The curses colour numbers (the ANSI order, as COLOR_BLACK .. COLOR_WHITE); 8-15 are the
 /// bright versions where the terminal has them.
 namespace curses_colour {
-inline constexpr int black = 0;
-inline constexpr int red = 1;
-inline constexpr int green = 2;
-inline constexpr int yellow = 3;
-inline constexpr int blue = 4;
-inline constexpr int magenta = 5;
-inline constexpr int cyan = 6;
-inline constexpr int white = 7;
+inline constexpr int black = 0;    ///< COLOR_BLACK
+inline constexpr int red = 1;      ///< COLOR_RED
+inline constexpr int green = 2;    ///< COLOR_GREEN
+inline constexpr int yellow = 3;   ///< COLOR_YELLOW: the PC's brown
+inline constexpr int blue = 4;     ///< COLOR_BLUE
+inline constexpr int magenta = 5;  ///< COLOR_MAGENTA
+inline constexpr int cyan = 6;     ///< COLOR_CYAN
+inline constexpr int white = 7;    ///< COLOR_WHITE: the PC's light grey
 /// Added to a base colour for its bright version.
 inline constexpr int bright = 8;
 }  // namespace curses_colour
@@ -39,10 +39,10 @@ Palette choose_palette(bool has_colours, int colours, int pairs);
 
 /// How one cell is drawn in curses terms.
 struct CellStyle {
-  int pair = 0;
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
+  int pair = 0;          ///< the colour pair; 0 is the terminal's default
+  bool bold = false;     ///< A_BOLD: the bright half of the colours on an 8-colour terminal
+  bool blink = false;    ///< A_BLINK: bit 7 of the attribute
+  bool reverse = false;  ///< A_REVERSE: a background shown without colours
   friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
@@ -54,7 +54,7 @@ CellStyle style_for_border(int border_colour, const Palette& palette);
 
 /// One colour pair to define with init_pair.
 struct PairDefinition {
-  int pair;
+  int pair;        ///< the pair number, 1 or more
   int foreground;  ///< curses colour
   int background;  ///< curses colour
   friend bool operator==(const PairDefinition&, const PairDefinition&) = default;

@@ -35,6 +35,10 @@ constexpr int hangup_status = 128 + SIGHUP;
 constexpr int decscusr_blinking_block = 1;
 constexpr int decscusr_blinking_underline = 3;
 
+TerminalTime clock_now() {
+  return std::chrono::duration_cast<TerminalTime>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 bool locale_is_utf8() {
   std::string_view codeset = nl_langinfo(CODESET);
   return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
@@ -102,6 +106,15 @@ bool printable(char32_t character) {
   return character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0);
 }
 
+// The kernel lets a poll() timeout run late by a thousandth of its length (3 ms on the
+// title's pause). Asking for that much less wakes a little early instead, and the next,
+// short wait is late by microseconds only.
+TerminalTime poll_timeout_for(TerminalTime left) {
+  constexpr TerminalTime precise_below = std::chrono::milliseconds(1);
+  if (left < precise_below) return left;
+  return left - left / 1000 - std::chrono::microseconds(50);
+}
+
 void define_pairs(const Palette& palette) {
   for (const PairDefinition& definition : pair_definitions(palette)) {
     init_pair(static_cast<short>(definition.pair), static_cast<short>(definition.foreground),
@@ -160,8 +173,6 @@ CursesTerminal::Curses::Curses() {
   // Numbers are read and written by the program's own rules, never the locale's.
   std::setlocale(LC_NUMERIC, "C");
   utf8 = locale_is_utf8();
-  use_env(TRUE);
-  use_tioctl(TRUE);
   screen = newterm(nullptr, stdout, stdin);
   if (screen != nullptr && capability("cup").empty()) {
     // A terminal without cursor addressing (a "dumb" one) cannot show a full screen.
@@ -193,6 +204,7 @@ void CursesTerminal::Curses::configure() {
   noecho();
   nonl();
   set_escdelay(KeyDecoder::escape_timeout_ms);
+  typeahead(-1);  // the program reads the keyboard itself: curses must not poll it mid-update
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
@@ -209,6 +221,11 @@ void CursesTerminal::Curses::configure() {
   curs_set(0);
   shown_shape = CursorShape::Hidden;
   shape_known = true;
+  // ncurses writes out its buffer at every cursor movement until the screen has been
+  // suspended once; one suspension now, before anything is drawn, makes every later refresh
+  // a single write.
+  endwin();
+  doupdate();
 }
 
 void CursesTerminal::Curses::set_cursor_shape(CursorShape shape, bool before_update) {
@@ -267,7 +284,7 @@ cchar_t CursesTerminal::Curses::blank(const CellStyle& style) const {
 
 CursesTerminal::CursesTerminal() : curses_(std::make_unique<Curses>()), decoder_(curses_->utf8) {
   curses_->configure();
-  last_byte_time_ = now();
+  last_byte_time_ = clock_now();
   // The size curses found may predate a resize made while it started.
   update_size();
 }
@@ -312,7 +329,8 @@ void CursesTerminal::wait_for_input() {
 }
 
 TerminalTime CursesTerminal::now() {
-  return std::chrono::duration_cast<TerminalTime>(std::chrono::steady_clock::now().time_since_epoch());
+  check_signals();
+  return clock_now();
 }
 
 void CursesTerminal::sleep_until(TerminalTime deadline) {
@@ -321,9 +339,9 @@ void CursesTerminal::sleep_until(TerminalTime deadline) {
   for (;;) {
     check_signals();
     read_input();
-    const TerminalTime left = deadline - now();
+    const TerminalTime left = deadline - clock_now();
     if (left <= TerminalTime::zero()) return;
-    wait_once(left.count());
+    wait_once(poll_timeout_for(left).count());
   }
 }
 
@@ -345,8 +363,10 @@ void CursesTerminal::check_signals() {
   }
   if (signals_.take_stop_request()) suspend();
   if (signals_.take_continued()) {
-    // Continued after a stop that could not be caught: the shell may have changed the modes.
-    reset_prog_mode();
+    // Continued after a stop that could not be caught: the shell may have changed the modes
+    // and the screen. Suspending and resuming curses sets both up again.
+    endwin();
+    curses_->shape_known = false;
     resize();
   }
   if (signals_.take_resize()) resize();
@@ -375,7 +395,7 @@ bool CursesTerminal::read_available() {
   // The quiet time before these bytes decides whether a held-back Esc stood alone.
   report_quiet_time();
   decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
-  last_byte_time_ = now();
+  last_byte_time_ = clock_now();
   reported_quiet_ms_ = 0;
   collect_keys();
   return static_cast<std::size_t>(count) == sizeof bytes;
@@ -383,7 +403,7 @@ bool CursesTerminal::read_available() {
 
 void CursesTerminal::report_quiet_time() {
   if (decoder_.pending()) {
-    const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(now() - last_byte_time_);
+    const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(clock_now() - last_byte_time_);
     const int quiet_ms = static_cast<int>(std::min<long long>(quiet.count(), 1'000'000));
     if (quiet_ms > reported_quiet_ms_) {
       decoder_.elapse(quiet_ms - reported_quiet_ms_);
@@ -400,8 +420,7 @@ void CursesTerminal::collect_keys() {
 long long CursesTerminal::escape_timeout_left() const {
   if (!decoder_.pending()) return -1;
   const TerminalTime deadline = last_byte_time_ + std::chrono::milliseconds(KeyDecoder::escape_timeout_ms);
-  const auto now = std::chrono::duration_cast<TerminalTime>(std::chrono::steady_clock::now().time_since_epoch());
-  return std::max<long long>(0, (deadline - now).count());
+  return std::max<long long>(0, (deadline - clock_now()).count());
 }
 
 void CursesTerminal::wait_once(long long timeout_ns) {
@@ -436,7 +455,7 @@ void CursesTerminal::suspend() {
   std::fflush(stdout);
   signals_.stop_now();
   signals_.take_continued();
-  reset_prog_mode();
+  // The next refresh resumes curses: program modes, alternate screen, cursor.
   curses_->shape_known = false;
   resize();
 }

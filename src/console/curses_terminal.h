@@ -20,17 +20,26 @@ class CursesTerminal : public Terminal {
   /// Starts curses on standard input and output. Throws ProgramExit(2), after a message on
   /// standard error, when the terminal type cannot be used.
   CursesTerminal();
+  /// Gives the terminal back: cursor shape and visibility, modes, the normal screen.
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
+  /// Draws what changed, centred in the window with the border around it, in one refresh.
   void present(const ScreenBuffer& screen, CursorView cursor, int border_color) override;
+  /// The terminal's bell.
   void bell() override;
+  /// The next decoded key; none while the window is too small for the screen.
   std::optional<std::string> poll_key() override;
+  /// Blocks in poll() until a key can be delivered or a break (SIGINT) arrives.
   void wait_for_input() override;
+  /// The monotonic clock (std::chrono::steady_clock).
   TerminalTime now() override;
+  /// Sleeps in poll() to the deadline, reading keys into the queue meanwhile.
   void sleep_until(TerminalTime deadline) override;
+  /// True once for each SIGINT since the last call.
   bool take_break() override;
+  /// Drops every key read so far.
   void discard_keys() override;
 
  private:
@@ -63,16 +72,24 @@ class CursesTerminal : public Terminal {
   /// True when the window has room for the whole 80 x 25 screen.
   bool window_fits() const;
 
+  /// Caught before curses starts, so that curses installs no handlers of its own.
   TerminalSignals signals_;
+  /// The curses session; its destructor gives the terminal back.
   std::unique_ptr<Curses> curses_;
+  /// Turns the bytes read into key texts.
   KeyDecoder decoder_;
+  /// Keys read and decoded, not yet taken by the program, in arrival order.
   std::deque<std::string> keys_;
-  /// When the decoder last got bytes, and how many quiet milliseconds it has been told of since.
+  /// When the decoder last got bytes.
   TerminalTime last_byte_time_{};
+  /// The quiet milliseconds since then that the decoder has been told of.
   int reported_quiet_ms_ = 0;
 
+  /// The screen last presented.
   ScreenBuffer screen_;
+  /// The cursor last presented.
   CursorView cursor_{};
+  /// The border colour last presented.
   int border_ = 0;
 };
 

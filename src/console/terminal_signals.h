@@ -10,7 +10,9 @@ namespace skyreckon {
 /// One instance at a time; the previous handlers come back when it is destroyed.
 class TerminalSignals {
  public:
+  /// Opens the self-pipe and installs the handlers (a hangup ignored at start stays ignored).
   TerminalSignals();
+  /// Puts the previous handlers back and closes the self-pipe.
   ~TerminalSignals();
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
@@ -37,6 +39,7 @@ class TerminalSignals {
   void stop_now();
 
  private:
+  /// The handlers found at construction, one per caught signal.
   struct sigaction saved_[7];
 };
 

@@ -9,6 +9,8 @@
 # Every wait polls with a deadline; the cleanup trap kills the server and removes the files.
 
 set -u
+# The scripts count characters, not bytes, in rows that hold box drawing.
+export LC_ALL=C.UTF-8
 
 E2E_BINARY=""
 E2E_SOCKET=""
@@ -51,11 +53,13 @@ e2e_pass() {
 # the call:
 #   E2E_PREFIX       shell words run first in the pane (for example "trap '' HUP;")
 #   E2E_AFTER        what the pane does once the program has ended (default: sleep on)
+#   E2E_TERM         the terminal type the program is given (default tmux-256color)
 #   E2E_JOB_CONTROL  1: run the program in its own foreground process group, as a shell with
 #                    job control does, so that it can be stopped and continued
 E2E_PREFIX="${E2E_PREFIX:-}"
 E2E_AFTER="${E2E_AFTER:-exec sleep 600}"
 E2E_JOB_CONTROL="${E2E_JOB_CONTROL:-0}"
+E2E_TERM="${E2E_TERM:-tmux-256color}"
 e2e_start() {
   E2E_BINARY="$1"
   local width="$2" height="$3"
@@ -76,13 +80,13 @@ CONF
   stderr="$(printf '%q' "$E2E_STDERR_FILE")"
   if [[ "$E2E_JOB_CONTROL" == 1 ]]; then
     e2e_write_launcher "$E2E_DIR/launch.py"
-    command="$E2E_PREFIX env TERM=tmux-256color LANG=C.UTF-8 python3 $(printf '%q' "$E2E_DIR/launch.py") $status $stderr $binary;"
+    command="$E2E_PREFIX env TERM=$E2E_TERM LANG=C.UTF-8 python3 $(printf '%q' "$E2E_DIR/launch.py") $status $stderr $binary;"
   else
-    command="$E2E_PREFIX env TERM=tmux-256color LANG=C.UTF-8 $binary 2>$stderr;"
+    command="$E2E_PREFIX env TERM=$E2E_TERM LANG=C.UTF-8 $binary 2>$stderr;"
     command+=" echo \$? >$status.tmp; mv $status.tmp $status;"
   fi
   command+=" $E2E_AFTER"
-  LANG=C.UTF-8 tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" new-session -d -x "$width" -y "$height" -s main "$command" ||
+  env -u LC_ALL LANG=C.UTF-8 tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" new-session -d -x "$width" -y "$height" -s main "$command" ||
     e2e_fail "tmux did not start"
 }
 
@@ -177,6 +181,17 @@ e2e_wait_cursor() {
     sleep "$E2E_POLL_INTERVAL"
   done
   e2e_fail "cursor never became '$wanted' (it is '$(e2e_cursor)')"
+}
+
+# e2e_wait_restored [SECONDS]: until the terminal is given back: the cursor shown, the
+# alternate screen left.
+e2e_wait_restored() {
+  e2e_deadline "${1:-}"
+  while e2e_in_time; do
+    [[ "$(e2e_cursor)" == *" 1 0" ]] && return 0
+    sleep "$E2E_POLL_INTERVAL"
+  done
+  e2e_fail "the terminal was not restored (cursor: $(e2e_cursor))"
 }
 
 # e2e_wait_exit [SECONDS]: prints the exit status once the program has ended.
