@@ -80,11 +80,7 @@ void Console::sound_bell() { terminal_.bell(); }
 std::string Console::poll_key() { return terminal_.poll_key().value_or(std::string{}); }
 
 void Console::wait_for_key() {
-  if (shape_ != CursorShape::Hidden) {
-    const CursorView view = cursor_view();
-    device_row_ = view.row;
-    device_column_ = view.column;
-  }
+  if (shape_ != CursorShape::Hidden) place_device_cursor();
   present();
   terminal_.wait_for_input();
 }
@@ -108,6 +104,12 @@ void Console::present() {
 }
 
 void Console::show_cursor(CursorShape shape) { shape_ = shape; }
+
+void Console::place_device_cursor() {
+  const CursorView view = cursor_view();
+  device_row_ = view.row;
+  device_column_ = view.column;
+}
 
 CursorView Console::cursor_view() const {
   return CursorView{row_, column_ == pending_wrap_column ? columns : column_, shape_};

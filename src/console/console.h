@@ -68,7 +68,7 @@ class Console {
   void wait_for_key();
   /// Drops every key typed so far.
   void discard_keys();
-  /// Shows the screen and sleeps until the clock reaches the deadline.
+  /// Shows the screen and sleeps until the clock reaches the deadline or a break is requested.
   void sleep_until(TerminalTime deadline);
   /// The monotonic clock of the terminal.
   TerminalTime now();
@@ -77,6 +77,8 @@ class Console {
 
   /// Shows the cursor in a shape, or hides it. While it is shown, waits put the device cursor on it.
   void show_cursor(CursorShape shape);
+  /// Puts the device cursor on the visible cursor, as the line editor's echo moves it.
+  void place_device_cursor();
   /// Writes through the device output: at the device cursor, keeping each cell's colours;
   /// "\r" returns to column 1, "\n" moves down, scrolling all 25 rows past the bottom.
   void device_write(std::string_view text);

@@ -335,10 +335,12 @@ TerminalTime CursesTerminal::now() {
 
 void CursesTerminal::sleep_until(TerminalTime deadline) {
   // poll() may wake early (a key, a signal) or round its timeout: loop until the clock has
-  // really reached the deadline. Keys read meanwhile are only queued.
+  // really reached the deadline. Keys read meanwhile are only queued. A break ends the
+  // sleep early, so that the program notices it at once.
   for (;;) {
     check_signals();
     read_input();
+    if (signals_.break_pending()) return;
     const TerminalTime left = deadline - clock_now();
     if (left <= TerminalTime::zero()) return;
     wait_once(poll_timeout_for(left).count());

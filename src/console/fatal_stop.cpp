@@ -11,7 +11,11 @@ constexpr auto settle_time = std::chrono::milliseconds(250);
 
 void await_any_key(Console& console) {
   console.device_write("Hit any key to return to system");
-  console.sleep_until(console.now() + settle_time);
+  const TerminalTime settled = console.now() + settle_time;
+  while (console.now() < settled) {
+    console.sleep_until(settled);
+    console.take_break();  // the stop is already under way
+  }
   console.discard_keys();
   while (console.poll_key().empty()) {
     console.wait_for_key();

@@ -93,22 +93,19 @@ Action classify(std::string_view key) {
   return Action::Refuse;
 }
 
-// Cursor moves and whole-line keys end insert mode; typing, Backspace, Delete and Tab keep it.
+// Insert mode lasts only while bytes, Backspace, Delete and Tab are typed (Insert itself
+// toggles it); every other key, a refused or ignored one included, switches it off.
 bool ends_insert_mode(Action action) {
   switch (action) {
-    case Action::Accept:
-    case Action::Left:
-    case Action::Right:
-    case Action::Home:
-    case Action::End:
-    case Action::WordLeft:
-    case Action::WordRight:
-    case Action::DeleteToEnd:
-    case Action::Erase:
-    case Action::Nothing:
-      return true;
-    default:
+    case Action::Type:
+    case Action::Backspace:
+    case Action::Delete:
+    case Action::Tab:
+    case Action::ToggleInsert:
+    case Action::Break:
       return false;
+    default:
+      return true;
   }
 }
 

@@ -72,8 +72,10 @@ void MemoryTerminal::wait_for_input() {
 }
 
 void MemoryTerminal::sleep_until(TerminalTime deadline) {
-  sleeps_.push_back(Sleep{now_, std::max(now_, deadline), shown_});
-  now_ = std::max(now_, deadline);
+  TerminalTime end = std::max(now_, deadline);
+  if (!breaks_.empty()) end = std::min(end, std::max(now_, breaks_.front()));  // a break wakes it
+  sleeps_.push_back(Sleep{now_, end, shown_});
+  now_ = end;
 }
 
 bool MemoryTerminal::take_break() {

@@ -88,8 +88,10 @@ std::string read_line(Console& console) {
     const std::string before = line.text;
     switch (edit_line(line, key)) {
       case EditOutcome::Accepted:
-        // The answer is the whole line, wherever the cursor stood.
+        // The answer is the whole line, wherever the cursor stood. The cursor moves on to the
+        // line's end, so that what follows is written below the whole line, never over it.
         echo.skip_to_end(line.text, line.index);
+        console.place_device_cursor();
         return line.text;
       case EditOutcome::Break:
         throw BreakStop{};

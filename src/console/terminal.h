@@ -39,7 +39,8 @@ class Terminal {
   virtual void wait_for_input() = 0;
   /// The monotonic clock.
   virtual TerminalTime now() = 0;
-  /// Sleeps until the clock reaches the deadline; keys typed meanwhile stay queued.
+  /// Sleeps until the clock reaches the deadline, or until a break is requested; keys typed
+  /// meanwhile stay queued.
   virtual void sleep_until(TerminalTime deadline) = 0;
   /// True once for each break (Ctrl+Break) requested since the last call.
   virtual bool take_break() = 0;

@@ -16,7 +16,12 @@ TerminalTime ticks_duration(std::uint32_t ticks) {
 }
 
 void pause_seconds(Console& console, std::uint16_t seconds) {
-  console.sleep_until(console.now() + ticks_duration(pause_ticks(seconds)));
+  const TerminalTime deadline = console.now() + ticks_duration(pause_ticks(seconds));
+  // The wait is a program step like any other: a break ends it.
+  while (console.now() < deadline) {
+    console.check_break();
+    console.sleep_until(deadline);
+  }
 }
 
 }  // namespace skyreckon

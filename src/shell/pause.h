@@ -15,7 +15,8 @@ constexpr std::uint32_t pause_ticks(std::uint16_t seconds) {
 /// The length of a number of timer ticks; the timer ticks 1,193,182 / 65,536 times a second.
 TerminalTime ticks_duration(std::uint32_t ticks);
 
-/// Waits for pause_ticks(seconds) timer ticks. Sleeps; keys typed meanwhile stay queued.
+/// Waits for pause_ticks(seconds) timer ticks. Sleeps; keys typed meanwhile stay queued; a
+/// requested break ends the wait with BreakStop.
 void pause_seconds(Console& console, std::uint16_t seconds);
 
 }  // namespace skyreckon

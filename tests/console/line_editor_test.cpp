@@ -236,8 +236,8 @@ TEST(LineEditor, RefusedIgnoredAndEndingKeys) {
     EXPECT_EQ(edit_line(line, c.key), c.outcome);
     EXPECT_EQ(line.text, "12");
     EXPECT_EQ(line.index, 1u);
-    // Only Enter, of these, leaves insert mode.
-    EXPECT_EQ(line.insert, c.outcome != EditOutcome::Accepted);
+    // Every one of these but the break switches insert mode off.
+    EXPECT_EQ(line.insert, c.outcome == EditOutcome::Break);
   }
 }
 

@@ -136,7 +136,7 @@ TEST(PromptNumber, TheCursorWhileWaiting) {
   }
 }
 
-TEST(PromptNumber, TheDeviceCursorStaysWhereEnterWasPressed) {
+TEST(PromptNumber, AfterEnterTheDeviceCursorStandsAtTheEndOfTheLine) {
   struct DeviceCase {
     const char* name;
     std::vector<std::string> keys;
@@ -148,10 +148,10 @@ TEST(PromptNumber, TheDeviceCursorStaysWhereEnterWasPressed) {
   const std::string blanks(85, ' ');
   const DeviceCase cases[] = {
       {"at the end", {"12", "\r"}, 12.0f, {"Value? 12", ""}, 1, 10, 2},
-      {"at index 0", {"12", kHome, "\r"}, 12.0f, {"Value? 12", ""}, 1, 8, 2},
-      // A line over two rows: the cursor goes below its second row, the device cursor stays.
+      {"at index 0", {"12", kHome, "\r"}, 12.0f, {"Value? 12", ""}, 1, 10, 2},
+      // A line over two rows: both cursors go on to its end, so nothing is written over it.
       {"a two-row line, Enter on its first row", {blanks + "5", kHome, "\r"}, 5.0f,
-       {"Value?", std::string(12, ' ') + "5", ""}, 1, 8, 3},
+       {"Value?", std::string(12, ' ') + "5", ""}, 2, 14, 3},
   };
   for (const DeviceCase& c : cases) {
     SCOPED_TRACE(c.name);

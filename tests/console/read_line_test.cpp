@@ -130,11 +130,11 @@ TEST_F(ReadLineTest, EnterTakesTheWholeLineFromAnywhere) {
   console.write_text("Value? ");
   keys({"123", kHome, kRight, kEnter});
   EXPECT_EQ(read_line(console), "123");
-  // The cursor goes past the line; the device cursor stays where Enter was pressed.
+  // Both cursors go on past the line's end.
   EXPECT_EQ(console.cursor_row(), 1);
   EXPECT_EQ(console.cursor_column(), 11);
   EXPECT_EQ(console.device_row(), 1);
-  EXPECT_EQ(console.device_column(), 9);
+  EXPECT_EQ(console.device_column(), 11);
   EXPECT_EQ(model_row(1), "Value? 123");
 }
 

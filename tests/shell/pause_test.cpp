@@ -34,12 +34,20 @@ TEST(PauseTest, SleepsTheWholePauseAndLeavesKeysQueued) {
   Console console{terminal};
   terminal.type("ab");
   pause_seconds(console, 3);
-  pause_seconds(console, 0);
-  ASSERT_EQ(terminal.sleeps().size(), 2u);
+  pause_seconds(console, 0);  // returns at once
+  ASSERT_EQ(terminal.sleeps().size(), 1u);
   EXPECT_EQ(terminal.sleeps()[0].end - terminal.sleeps()[0].start, ticks_duration(54));
-  EXPECT_EQ(terminal.sleeps()[1].end, terminal.sleeps()[1].start);
+  EXPECT_EQ(terminal.now(), ticks_duration(54));
   EXPECT_EQ(console.poll_key(), "a");
   EXPECT_EQ(console.poll_key(), "b");
+}
+
+TEST(PauseTest, ABreakEndsThePauseAtOnce) {
+  MemoryTerminal terminal;
+  Console console{terminal};
+  terminal.request_break(std::chrono::milliseconds(500));
+  EXPECT_THROW(pause_seconds(console, 3), BreakStop);
+  EXPECT_EQ(terminal.now(), std::chrono::milliseconds(500));
 }
 
 }  // namespace

@@ -87,5 +87,19 @@ TEST(ProgramTest, BreakAtTheMenuStopsAtTheChoiceCell) {
   EXPECT_EQ(session.terminal.attribute(19, 40), 0x17);  // the device output keeps the colours
 }
 
+TEST(ProgramTest, BreakDuringTheTitleStopsAtOnce) {
+  Session session;
+  session.terminal.request_break(std::chrono::milliseconds(500));
+  session.terminal.type_at(seconds(5), " ");
+  const auto outcome = session.run();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->stop_message, "*Break*");
+  EXPECT_EQ(session.terminal.sleeps()[0].end, std::chrono::milliseconds(500));
+  const auto rows = session.rows();
+  EXPECT_EQ(rows[0], "*Break*");  // at the device cursor, which the clear put in row 1, column 1
+  EXPECT_EQ(rows[1], "Hit any key to return to system");
+  EXPECT_EQ(session.terminal.attribute(1, 1), 0x70);  // on the title's grey
+}
+
 }  // namespace
 }  // namespace skyreckon
