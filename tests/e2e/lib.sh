@@ -161,6 +161,13 @@ e2e_wait_row() {
   e2e_fail "row $row never read: '$text' (it reads: '$(e2e_row "$row")')"
 }
 
+# e2e_answer ROW PROMPT VALUE: waits until row ROW reads PROMPT, then types VALUE and Enter.
+e2e_answer() {
+  e2e_wait_row "$1" "$2"
+  e2e_type "$3"
+  e2e_keys Enter
+}
+
 # e2e_wait_text TEXT [SECONDS]: until some row contains TEXT.
 e2e_wait_text() {
   local text="$1"

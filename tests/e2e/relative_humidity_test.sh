@@ -6,17 +6,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1" 80 25
 e2e_wait_text "ENTER NUMBER OF CHOICE:" 10
 
-# answer PROMPT_ROW PROMPT VALUE: waits for the prompt, types the value and Enter.
-answer() {
-  e2e_wait_row "$1" "$2"
-  e2e_type "$3"
-  e2e_keys Enter
-}
-
 e2e_type "3"
-answer 3 "Enter Temperature Scale Choice?" "1"
-answer 4 "Temperature Value?" "68"
-answer 5 "Dew Point Temperature Value?" "50"
+e2e_answer 3 "Enter Temperature Scale Choice?" "1"
+e2e_answer 4 "Temperature Value?" "68"
+e2e_answer 5 "Dew Point Temperature Value?" "50"
 e2e_wait_row 9 "Press 'Y' for another run or 'N' to exit to Main Menu"
 e2e_expect_rows 1 \
   "1 - Fahrenheit" \
@@ -35,9 +28,9 @@ e2e_wait_row 3 "Enter Temperature Scale Choice?"
 e2e_wait_row 9 ""
 e2e_expect_rows 1 "1 - Fahrenheit" "2 - Celsius"
 [[ "$(e2e_capture | sed -n '4,25p' | tr -d '\n')" == "" ]] || e2e_fail "the screen was not cleared for the new run"
-answer 3 "Enter Temperature Scale Choice?" "2"
-answer 4 "Temperature Value?" "20"
-answer 5 "Dew Point Temperature Value?" "30"
+e2e_answer 3 "Enter Temperature Scale Choice?" "2"
+e2e_answer 4 "Temperature Value?" "20"
+e2e_answer 5 "Dew Point Temperature Value?" "30"
 e2e_wait_row 7 "RELATIVE HUMIDITY= 186.21 PERCENT"
 
 # N: back to the menu, which still answers.

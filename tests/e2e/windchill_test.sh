@@ -6,18 +6,11 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1" 80 25
 e2e_wait_text "ENTER NUMBER OF CHOICE:" 10
 
-# answer PROMPT_ROW PROMPT VALUE: waits for the prompt, types the value and Enter.
-answer() {
-  e2e_wait_row "$1" "$2"
-  e2e_type "$3"
-  e2e_keys Enter
-}
-
 e2e_type "4"
-answer 3 "Enter Temperature Scale Choice?" "1"
-answer 4 "Temperature Value?" "50"
-answer 9 "Enter Wind Speed Scale Choice?" "1"
-answer 10 "Wind Speed Value?" "10"
+e2e_answer 3 "Enter Temperature Scale Choice?" "1"
+e2e_answer 4 "Temperature Value?" "50"
+e2e_answer 9 "Enter Wind Speed Scale Choice?" "1"
+e2e_answer 10 "Wind Speed Value?" "10"
 e2e_wait_row 14 "Press 'Y' for another run or 'N' to exit to Main Menu"
 e2e_expect_rows 1 \
   "1 - Dry Bulb Temperature (F)" \
@@ -41,10 +34,10 @@ e2e_wait_row 3 "Enter Temperature Scale Choice?"
 e2e_wait_row 14 ""
 e2e_expect_rows 1 "1 - Dry Bulb Temperature (F)" "2 - Dry Bulb Temperature (C)" "Enter Temperature Scale Choice?"
 [[ "$(e2e_capture | sed -n '4,25p' | tr -d '\n')" == "" ]] || e2e_fail "the screen was not cleared for the new run"
-answer 3 "Enter Temperature Scale Choice?" "2"
-answer 4 "Temperature Value?" "-10"
-answer 9 "Enter Wind Speed Scale Choice?" "2"
-answer 10 "Wind Speed Value?" "30"
+e2e_answer 3 "Enter Temperature Scale Choice?" "2"
+e2e_answer 4 "Temperature Value?" "-10"
+e2e_answer 9 "Enter Wind Speed Scale Choice?" "2"
+e2e_answer 10 "Wind Speed Value?" "30"
 e2e_wait_row 12 "Windchill           -17.17 F        -27.31 C"
 
 # N: back to the menu, which still answers.
