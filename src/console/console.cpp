@@ -10,7 +10,7 @@ void Console::clear_screen() {
   for (int row = 1; row <= rows; ++row) screen_.blank_row(row, attribute_);
   row_ = 1;
   column_ = 1;
-  sync_device_cursor();
+  place_device_cursor();
   dirty_ = true;
 }
 
@@ -30,7 +30,7 @@ void Console::set_cursor(int row, int column) {
   }
   row_ = row;
   column_ = column;
-  sync_device_cursor();
+  place_device_cursor();
 }
 
 void Console::move_cursor(int row, int column) {
@@ -60,7 +60,7 @@ void Console::new_line() {
 
 void Console::end_line() {
   new_line();
-  sync_device_cursor();
+  place_device_cursor();
 }
 
 void Console::print_line(std::string_view text) {
@@ -154,10 +154,5 @@ void Console::check_break() {
 }
 
 bool Console::take_break() { return terminal_.take_break(); }
-
-void Console::sync_device_cursor() {
-  device_row_ = row_;
-  device_column_ = column_ == pending_wrap_column ? columns : column_;
-}
 
 }  // namespace skyreckon

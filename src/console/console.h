@@ -17,14 +17,14 @@ struct ProgramModule {
 
 /// The program step that is running: its module and its line number.
 struct ProgramLocation {
-  ProgramModule module{"SKYRECKN", 0};
-  int line = 0;
+  ProgramModule module{"SKYRECKN", 0};  ///< the module whose step runs (the program itself at first)
+  int line = 0;                         ///< the step's line number
 };
 
 /// Thrown when a requested break is noticed; the program's top level performs the break stop.
 class BreakStop : public std::exception {
  public:
-  const char* what() const noexcept override { return "*Break*"; }
+  const char* what() const noexcept override { return "break"; }
 };
 
 /// The text console the whole program talks to: the 80 x 25 screen model with its cursor,
@@ -94,19 +94,23 @@ class Console {
   /// The step that is running.
   const ProgramLocation& location() const { return location_; }
 
+  /// The screen model.
   const ScreenBuffer& screen() const { return screen_; }
+  /// The cursor row, 1-25.
   int cursor_row() const { return row_; }
   /// The logical cursor column, 1-81 (81 is the pending wrap state).
   int cursor_column() const { return column_; }
+  /// The attribute of everything written, cleared or scrolled in from now on.
   std::uint8_t current_attribute() const { return attribute_; }
+  /// The border colour, 0-15.
   int border_color() const { return border_; }
+  /// Where the device output (the stop messages) writes next.
   int device_row() const { return device_row_; }
   int device_column() const { return device_column_; }
   /// Where the visible cursor stands and how it looks.
   CursorView cursor_view() const;
 
  private:
-  void sync_device_cursor();
   void device_line_feed();
 
   Terminal& terminal_;

@@ -51,7 +51,7 @@ int fatal_stop(Console& console, ErrorCode code) {
 int break_stop(Console& console) {
   console.show_cursor(CursorShape::Hidden);
   console.discard_keys();
-  console.device_write("*Break*");
+  console.device_write(break_message);
   console.device_write("\r\n");
   await_any_key(console);
   return 0;

@@ -7,6 +7,9 @@
 
 namespace skyreckon {
 
+/// What the break stop writes.
+inline constexpr std::string_view break_message = "*Break*";
+
 /// The location line of a fatal stop, e.g.
 /// "Overflow in line 80 of module WINDCHIL at address 0004:0050".
 std::string fatal_message_line(ErrorCode code, const ProgramLocation& where);

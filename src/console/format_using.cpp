@@ -71,7 +71,7 @@ std::string strip_leading_zeros(std::string digits) {
   return digits;
 }
 
-// Step beyond four spare characters: "%", then the value as mantissa and exponent in the
+// A value five or more characters too wide: "%", then the value as mantissa and exponent in the
 // field's own positions. One integer position stays reserved for the sign.
 std::string exponential_form(const DecimalDigits& value, bool negative, const NumericField& field) {
   const int decimals = field.decimals();

@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "console/real_arithmetic.h"
+
 // A typed line holds one number, in one of two forms:
 //   decimal:  [sign] digits [. digits] [E|D [sign] digits]   blanks anywhere inside are ignored
 //   integer:  &H hex digits, &O octal digits or & octal digits, with an optional sign after the prefix
@@ -28,9 +30,6 @@ constexpr std::size_t kSignificantDigits = 18;
 /// Ceiling for a written exponent: far outside the double range, yet small enough that adding
 /// the place of any digit of a line keeps the sum inside 64 bits.
 constexpr std::int64_t kExponentCeiling = 1'000'000'000'000'000;
-
-/// The largest Real plus half of its last step: from here on, rounding to Real gives infinity.
-constexpr double kRealOverflowThreshold = 0x1.ffffffp127;
 
 /// Marker for "past the end of the line" when looking at a character.
 constexpr int kEnd = -1;
@@ -198,20 +197,6 @@ ReadNumber read_based_integer(std::string_view line, std::size_t start) {
   return number;
 }
 
-/// Rounds a double to the nearest Real; false when that is beyond the largest Real.
-bool narrow_to_real(double value, Real& result) {
-  const double magnitude = std::fabs(value);
-  if (magnitude >= kRealOverflowThreshold) return false;
-  if (magnitude > std::numeric_limits<Real>::max()) {
-    // Between the largest Real and the threshold: nearer the largest Real than infinity.
-    result = std::copysign(std::numeric_limits<Real>::max(), static_cast<Real>(value));
-  } else {
-    result = static_cast<Real>(value);  // subnormals and zero come out of this rounding too
-  }
-  if (result == 0) result = 0;  // no negative zero: "-0" and "-1E-50" are plain 0
-  return true;
-}
-
 /// Whether a type mark accepts the number it follows.
 bool mark_accepts(int mark, const ReadNumber& number) {
   switch (mark) {
@@ -232,8 +217,10 @@ NumberParse parse_number(std::string_view line) {
 
   const ReadNumber number = at(line, pos) == '&' ? read_based_integer(line, pos + 1)
                                                  : convert_decimal(scan_decimal(line, pos));
-  Real value = 0;
-  if (number.overflow || !narrow_to_real(number.value, value)) return NumberRefusal::Overflow;
+  // The double is rounded to Real in a second, separate rounding.
+  const std::optional<Real> narrowed = nearest_real(number.value);
+  if (number.overflow || !narrowed) return NumberRefusal::Overflow;
+  const Real value = *narrowed == 0 ? Real{0} : *narrowed;  // no negative zero: "-1E-50" is 0
 
   pos = number.end;
   const int mark = at(line, pos);

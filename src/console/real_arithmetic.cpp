@@ -2,10 +2,14 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "console/fatal_error.h"
 
 namespace skyreckon {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "formulas are evaluated with a 64-bit mantissa (x87 extended precision)");
 
 namespace {
 
@@ -47,17 +51,22 @@ Extended operator/(Extended left, Extended right) {
   return checked(left.value() / right.value());
 }
 
-Real store(Extended value) {
-  const long double wide = value.value();
-  if (std::isnan(wide)) fatal_runtime_error(ErrorCode::Overflow);
-  const long double magnitude = std::fabs(wide);
-  if (magnitude >= kRealOverflowThreshold) fatal_runtime_error(ErrorCode::Overflow);
+std::optional<Real> nearest_real(long double value) {
+  if (std::isnan(value)) return std::nullopt;
+  const long double magnitude = std::fabs(value);
+  if (magnitude >= kRealOverflowThreshold) return std::nullopt;
   // Just above FLT_MAX but below the threshold: the nearest Real is FLT_MAX.
   // Narrowed by hand because a cast from outside the Real range is undefined.
-  if (magnitude > FLT_MAX) return wide < 0 ? -FLT_MAX : FLT_MAX;
+  if (magnitude > FLT_MAX) return value < 0 ? -FLT_MAX : FLT_MAX;
   // One rounding, straight from the 64-bit mantissa; tiny values become
   // subnormals or zero, which is never an error.
-  return static_cast<Real>(wide);
+  return static_cast<Real>(value);
+}
+
+Real store(Extended value) {
+  const std::optional<Real> stored = nearest_real(value.value());
+  if (!stored) fatal_runtime_error(ErrorCode::Overflow);
+  return *stored;
 }
 
 Extended square_root(Extended value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 
 #include "console/real.h"
 
@@ -53,6 +54,9 @@ class Extended {
  private:
   long double value_ = 0.0L;
 };
+
+/// The nearest Real, rounded once; nothing for a NaN or a value beyond the Real range.
+std::optional<Real> nearest_real(long double value);
 
 /// Rounds once to the nearest Real; Overflow for a NaN or a value beyond the Real range.
 Real store(Extended value);

@@ -69,7 +69,7 @@ ProgramOutcome run_program(Console& console) {
     const std::string message = fatal_message_line(error.code(), console.location());
     return ProgramOutcome{fatal_stop(console, error.code()), message};
   } catch (const BreakStop&) {
-    return ProgramOutcome{break_stop(console), "*Break*"};
+    return ProgramOutcome{break_stop(console), std::string(break_message)};
   }
 }
 

@@ -96,9 +96,7 @@ TEST_F(ConsoleTest, EmptyPrintLineOnlyMovesDown) {
   console.print_line("");
   EXPECT_EQ(console.cursor_row(), 6);
   EXPECT_EQ(console.cursor_column(), 1);
-  for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(console.screen().at(r, c), before.at(r, c));
-  }
+  EXPECT_TRUE(console.screen() == before);
 }
 
 TEST_F(ConsoleTest, ThirtyLinesScrollTheWindowButNotTheBottomRow) {

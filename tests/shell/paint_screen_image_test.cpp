@@ -14,13 +14,15 @@ TEST(PaintScreenImageTest, LeavesCursorAndColoursAsTheyWere) {
   console.set_colors(14, 4, 1);  // yellow on red: nothing the menu uses
   console.clear_screen();
   console.set_cursor(19, 40);
+  console.present();
   const int presents = terminal.presents();
   paint_screen_image(console, menu_image(), 0, 0);
+  EXPECT_EQ(terminal.presents(), presents);  // no refresh per cell: the next wait shows it all
   EXPECT_EQ(console.cursor_row(), 19);
   EXPECT_EQ(console.cursor_column(), 40);
   EXPECT_EQ(console.current_attribute(), 0x4E);
   console.present();
-  EXPECT_EQ(terminal.presents(), presents + 1);  // the whole image in one refresh
+  EXPECT_EQ(terminal.presents(), presents + 1);
   EXPECT_EQ(terminal.attribute(19, 40), 0x17);
   console.print_line("5");
   console.present();

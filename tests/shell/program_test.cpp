@@ -47,9 +47,7 @@ TEST(ProgramTest, KeysThatAreNoAvailableChoiceChangeNothing) {
   EXPECT_FALSE(with_keys.run().has_value());
   EXPECT_TRUE(with_keys.terminal.queued_keys().empty());  // every key was consumed
   EXPECT_EQ(with_keys.terminal.sleeps().size(), 1u);      // no echo pause
-  for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(with_keys.terminal.shown().at(r, c), menu.at(r, c));
-  }
+  EXPECT_TRUE(with_keys.terminal.shown() == menu);
 }
 
 TEST(ProgramTest, SixTypedDuringTheTitleIsEchoedThenTheScreenClearsToBlue) {
@@ -67,9 +65,9 @@ TEST(ProgramTest, SixTypedDuringTheTitleIsEchoedThenTheScreenClearsToBlue) {
   EXPECT_EQ(sleeps[1].screen.at(19, 40), (Cell{'6', 0x1F}));
   EXPECT_EQ(sleeps[1].screen.at(19, 41), (Cell{' ', 0x17}));
 
-  for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(session.terminal.shown().at(r, c), (Cell{' ', 0x1F}));
-  }
+  ScreenBuffer blue;
+  for (int r = 1; r <= 25; ++r) blue.blank_row(r, 0x1F);
+  EXPECT_TRUE(session.terminal.shown() == blue);
 }
 
 TEST(ProgramTest, BreakAtTheMenuStopsAtTheChoiceCell) {
