@@ -12,6 +12,13 @@ namespace {
 constexpr int choice_row = 19;     // the cell right after "ENTER NUMBER OF CHOICE:"
 constexpr int choice_column = 40;
 
+// The numeric value of a key text: a single digit 1-9 is its value, every other key 0
+// (letters, punctuation, Enter, Esc and every extended key).
+int key_value(const std::string& key) {
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return key[0] - '0';
+  return 0;
+}
+
 bool available(int value) {
   if (value < 1 || value > 6) return false;
   const auto choice = static_cast<MenuChoice>(value);
@@ -19,11 +26,6 @@ bool available(int value) {
 }
 
 }  // namespace
-
-int key_value(const std::string& key) {
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return key[0] - '0';
-  return 0;
-}
 
 MenuChoice main_menu(Console& console) {
   console.enter_module(shell_module);
@@ -41,12 +43,13 @@ MenuChoice main_menu(Console& console) {
       console.wait_for_key();
       continue;
     }
-    if (!available(key_value(key))) continue;
+    const int value = key_value(key);
+    if (!available(value)) continue;
     console.step(140);
     console.print_line(key);
     console.step(150);
     pause_seconds(console, 1);
-    return static_cast<MenuChoice>(key_value(key));
+    return static_cast<MenuChoice>(value);
   }
 }
 
