@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -22,6 +23,11 @@ int main() {
     Console console(terminal);
     outcome = run_program(console);
   } catch (const ProgramExit& exit) {
+    // Ended by a signal: with the terminal given back, die by it, as the parent expects.
+    if (exit.signal_number() != 0) {
+      std::signal(exit.signal_number(), SIG_DFL);
+      std::raise(exit.signal_number());
+    }
     return exit.status();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "skyreckon: internal error: %s\n", error.what());

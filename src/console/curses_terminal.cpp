@@ -150,6 +150,8 @@ struct CursesTerminal::Curses {
   void configure();
   /// Shows or hides the cursor, in the shape asked for.
   void set_cursor_shape(CursorShape shape, bool before_update);
+  /// Gives the terminal its own cursor shape back, if the program changed it.
+  void reset_cursor_shape();
   /// The curses cell for a screen cell.
   cchar_t cell(const Cell& cell) const;
   /// A blank in a style.
@@ -166,6 +168,7 @@ struct CursesTerminal::Curses {
   int drawn_border = -1;
   CursorShape shown_shape = CursorShape::Block;  // unknown at first: set on the first draw
   bool shape_known = false;
+  bool shape_sent = false;  // a DECSCUSR shape was sent and must be reset at the end
 };
 
 CursesTerminal::Curses::Curses() {
@@ -192,7 +195,7 @@ CursesTerminal::Curses::Curses() {
 
 CursesTerminal::Curses::~Curses() {
   if (screen == nullptr) return;
-  if (!cursor_reset.empty()) write_all(cursor_reset);
+  reset_cursor_shape();
   curs_set(1);
   endwin();  // leaves the alternate screen and restores the modes the shell had
   delscreen(screen);
@@ -228,6 +231,13 @@ void CursesTerminal::Curses::configure() {
   doupdate();
 }
 
+void CursesTerminal::Curses::reset_cursor_shape() {
+  // Only a shape the program set is given back: the user's own cursor stays untouched otherwise.
+  if (!shape_sent || cursor_reset.empty()) return;
+  write_all(cursor_reset);
+  shape_sent = false;
+}
+
 void CursesTerminal::Curses::set_cursor_shape(CursorShape shape, bool before_update) {
   if (shape_known && shape == shown_shape) return;
   // Hiding happens before the screen changes and showing after it, so the cursor never
@@ -244,7 +254,10 @@ void CursesTerminal::Curses::set_cursor_shape(CursorShape shape, bool before_upd
   if (!cursor_style.empty()) {
     const int code = shape == CursorShape::Underline ? decscusr_blinking_underline : decscusr_blinking_block;
     const char* sequence = tiparm(cursor_style.c_str(), code);
-    if (sequence != nullptr) write_all(sequence);
+    if (sequence != nullptr) {
+      write_all(sequence);
+      shape_sent = true;
+    }
     if (!shape_known || shown_shape == CursorShape::Hidden) curs_set(1);
   } else {
     curs_set(shape == CursorShape::Underline ? 1 : 2);
@@ -360,9 +373,7 @@ void CursesTerminal::discard_keys() {
 
 void CursesTerminal::check_signals() {
   signals_.drain_wakeups();
-  if (const int signal_number = signals_.exit_signal(); signal_number != 0) {
-    throw ProgramExit(128 + signal_number);
-  }
+  exit_on_signal();
   if (signals_.take_stop_request()) suspend();
   if (signals_.take_continued()) {
     // Continued after a stop that could not be caught: the shell may have changed the modes
@@ -372,6 +383,12 @@ void CursesTerminal::check_signals() {
     resize();
   }
   if (signals_.take_resize()) resize();
+}
+
+void CursesTerminal::exit_on_signal() {
+  if (const int signal_number = signals_.exit_signal(); signal_number != 0) {
+    throw ProgramExit(128 + signal_number, signal_number);
+  }
 }
 
 void CursesTerminal::read_input() {
@@ -451,12 +468,15 @@ void CursesTerminal::resize() {
 
 void CursesTerminal::suspend() {
   // Give the terminal back as it was before the program started, stop, take it again.
-  if (!curses_->cursor_reset.empty()) write_all(curses_->cursor_reset);
+  curses_->reset_cursor_shape();
   curs_set(1);
   endwin();
   std::fflush(stdout);
   signals_.stop_now();
   signals_.take_continued();
+  // A terminating signal sent while stopped ends the program without drawing again.
+  signals_.drain_wakeups();
+  exit_on_signal();
   // The next refresh resumes curses: program modes, alternate screen, cursor.
   curses_->shape_known = false;
   resize();

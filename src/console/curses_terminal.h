@@ -47,6 +47,8 @@ class CursesTerminal : public Terminal {
 
   /// Throws for a terminating signal; carries out stops, continues and resizes.
   void check_signals();
+  /// Throws ProgramExit when a terminating signal has arrived.
+  void exit_on_signal();
   /// Reads whatever standard input holds, without blocking, into the key queue.
   void read_input();
   /// Reads once from standard input (known to be readable); true if more may be waiting.

@@ -161,33 +161,28 @@ inline constexpr std::uint8_t alt_tab = 165;
 /// Not a PC key: stands for anything the PC keyboard cannot produce.
 inline constexpr std::uint8_t unknown = 0xFF;
 
-/// F1 to F12 alone (number 1-12); 0 for any other number.
-constexpr std::uint8_t function_key(int number) {
-  if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(f1 + number - 1);
-  if (number == 11 || number == 12) return static_cast<std::uint8_t>(f11 + number - 11);
+/// Helpers of this header, not for use elsewhere.
+namespace detail {
+/// F1 to F12 (number 1-12) with one set of modifiers: F1-F10 count up from ten_base, F11 and
+/// F12 from eleven_base, as the PC keyboard added them later; 0 for any other number.
+constexpr std::uint8_t function_key_code(int number, std::uint8_t ten_base, std::uint8_t eleven_base) {
+  if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(ten_base + number - 1);
+  if (number == 11 || number == 12) return static_cast<std::uint8_t>(eleven_base + number - 11);
   return 0;
 }
+}  // namespace detail
+
+/// F1 to F12 alone (number 1-12); 0 for any other number.
+constexpr std::uint8_t function_key(int number) { return detail::function_key_code(number, f1, f11); }
 
 /// Shift with F1 to F12 (84-93, then 135 and 136); 0 for any other number.
-constexpr std::uint8_t shift_function_key(int number) {
-  if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(84 + number - 1);
-  if (number == 11 || number == 12) return static_cast<std::uint8_t>(135 + number - 11);
-  return 0;
-}
+constexpr std::uint8_t shift_function_key(int number) { return detail::function_key_code(number, 84, 135); }
 
 /// Ctrl with F1 to F12 (94-103, then 137 and 138); 0 for any other number.
-constexpr std::uint8_t ctrl_function_key(int number) {
-  if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(94 + number - 1);
-  if (number == 11 || number == 12) return static_cast<std::uint8_t>(137 + number - 11);
-  return 0;
-}
+constexpr std::uint8_t ctrl_function_key(int number) { return detail::function_key_code(number, 94, 137); }
 
 /// Alt with F1 to F12 (104-113, then 139 and 140); 0 for any other number.
-constexpr std::uint8_t alt_function_key(int number) {
-  if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(104 + number - 1);
-  if (number == 11 || number == 12) return static_cast<std::uint8_t>(139 + number - 11);
-  return 0;
-}
+constexpr std::uint8_t alt_function_key(int number) { return detail::function_key_code(number, 104, 139); }
 
 /// True for F1 to F12 without Shift, Ctrl or Alt.
 constexpr bool is_plain_function_key(std::uint8_t code) {

@@ -34,11 +34,13 @@ struct KeyAction {
   Action action;
 };
 
-// Control characters that edit. Ctrl+A, D, O, P, Q, S, V, W, X, Y and Z type themselves;
-// the remaining ones (Ctrl+G, L, T, ^, _ and NUL) are refused.
+// Control characters and what they do. Ctrl+A, D, O, P, Q, S, V, W, X, Y and Z go into the
+// line as their control code; the ones not listed (Ctrl+G, L, T, ^, _ and NUL) are refused.
 constexpr KeyAction control_actions[] = {
+    {ctrl_key('A'), Action::Type},
     {ctrl_key('B'), Action::WordLeft},
     {ctrl_key('C'), Action::Break},
+    {ctrl_key('D'), Action::Type},
     {ctrl_key('E'), Action::DeleteToEnd},
     {ctrl_key('F'), Action::WordRight},
     {key_char::backspace, Action::Backspace},  // also Ctrl+H
@@ -47,14 +49,21 @@ constexpr KeyAction control_actions[] = {
     {ctrl_key('K'), Action::Home},
     {key_char::enter, Action::Accept},         // also Ctrl+M
     {ctrl_key('N'), Action::End},
+    {ctrl_key('O'), Action::Type},
+    {ctrl_key('P'), Action::Type},
+    {ctrl_key('Q'), Action::Type},
     {ctrl_key('R'), Action::ToggleInsert},
+    {ctrl_key('S'), Action::Type},
     {ctrl_key('U'), Action::Erase},
+    {ctrl_key('V'), Action::Type},
+    {ctrl_key('W'), Action::Type},
+    {ctrl_key('X'), Action::Type},
+    {ctrl_key('Y'), Action::Type},
+    {ctrl_key('Z'), Action::Type},
     {key_char::escape, Action::Erase},
     {key_char::ctrl_backslash, Action::Right},
     {key_char::ctrl_right_bracket, Action::Left},
 };
-
-constexpr std::uint8_t typed_controls[] = {1, 4, 15, 16, 17, 19, 22, 23, 24, 25, 26};
 
 // Keys without a character that edit; of the rest only F1-F12 are let pass without the bell.
 constexpr KeyAction extended_actions[] = {
@@ -85,9 +94,6 @@ Action classify(std::string_view key) {
   if (key.size() != 1) return Action::Refuse;
   const auto code = static_cast<std::uint8_t>(key[0]);
   if (const KeyAction* row = find_action(control_actions, code)) return row->action;
-  if (std::find(std::begin(typed_controls), std::end(typed_controls), code) != std::end(typed_controls)) {
-    return Action::Type;
-  }
   // DEL (127) is neither printable nor one of the typed control characters.
   if ((code >= 32 && code <= 126) || code >= 128) return Action::Type;
   return Action::Refuse;

@@ -52,12 +52,16 @@ class Terminal {
 /// terminating signal arrived); carries the exit status.
 class ProgramExit : public std::exception {
  public:
-  explicit ProgramExit(int status) : status_(status) {}
+  explicit ProgramExit(int status, int signal_number = 0) : status_(status), signal_(signal_number) {}
+  /// The exit status.
   int status() const noexcept { return status_; }
+  /// The signal that ended the program, 0 for none; the program dies by it once the terminal is restored.
+  int signal_number() const noexcept { return signal_; }
   const char* what() const noexcept override { return "program exit"; }
 
  private:
   int status_;
+  int signal_;
 };
 
 }  // namespace skyreckon

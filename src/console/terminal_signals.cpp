@@ -62,8 +62,10 @@ TerminalSignals::TerminalSignals() {
   for (int i = 0; i < 7; ++i) {
     sigaction(caught[i], nullptr, &saved_[i]);
     // Started under nohup: the hangup stays ignored, and a terminal that goes away is
-    // noticed by the failing read instead.
-    if (caught[i] == SIGHUP && saved_[i].sa_handler == SIG_IGN) continue;
+    // noticed by the failing read instead. A launcher without job control that ignores the
+    // stop and quit signals keeps them ignored too.
+    const bool keep_ignored = caught[i] == SIGHUP || caught[i] == SIGTSTP || caught[i] == SIGQUIT;
+    if (keep_ignored && saved_[i].sa_handler == SIG_IGN) continue;
     install(caught[i], nullptr);
   }
 }

@@ -6,10 +6,13 @@
 
 #include "console/fatal_error.h"
 #include "console/memory_terminal.h"
+#include "support/fault.h"
 #include "support/session.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::fault_of;
 
 class ConsoleTest : public ::testing::Test {
  protected:
@@ -64,12 +67,8 @@ TEST_F(ConsoleTest, SetColorsRanges) {
   for (const Case& c : invalid) {
     SCOPED_TRACE(std::to_string(c.foreground) + "," + std::to_string(c.background) + "," +
                  std::to_string(c.border));
-    try {
-      console.set_colors(c.foreground, c.background, c.border);
-      ADD_FAILURE() << "accepted";
-    } catch (const FatalError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall);
-    }
+    EXPECT_EQ(fault_of([&] { console.set_colors(c.foreground, c.background, c.border); }),
+              ErrorCode::IllegalFunctionCall);
   }
 }
 
@@ -80,12 +79,9 @@ TEST_F(ConsoleTest, SetCursorRanges) {
   const std::pair<int, int> invalid[] = {{0, 1}, {26, 1}, {1, 0}, {1, 81}};
   for (const auto& [r, c] : invalid) {
     SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
-    try {
-      console.set_cursor(r, c);
-      ADD_FAILURE() << "accepted";
-    } catch (const FatalError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall);
-    }
+    // Copies of the bindings: not every compiler lets a lambda capture a structured binding.
+    EXPECT_EQ(fault_of([&, row = r, column = c] { console.set_cursor(row, column); }),
+              ErrorCode::IllegalFunctionCall);
   }
 }
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "console/fatal_error.h"
+#include "support/fault.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::fault_of;
 
 // Expected texts write each blank as "·" so that runs of blanks can be counted.
 std::string shown(std::string_view text) {
@@ -202,12 +205,7 @@ TEST(FormatUsing, StopsOnBadTemplatesAndValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Real values[] = {c.value};
-    try {
-      format_using(c.text, values);
-      ADD_FAILURE() << "no stop";
-    } catch (const FatalError& error) {
-      EXPECT_EQ(error.code(), c.code);
-    }
+    EXPECT_EQ(fault_of([&] { format_using(c.text, values); }), c.code);
   }
 }
 

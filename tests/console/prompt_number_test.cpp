@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "console/key_codes.h"
 #include "console/memory_terminal.h"
+#include "support/keys.h"
 
 namespace skyreckon {
 namespace {
 
-const std::string kHome = extended_key(scan::home);
+using namespace skyreckon::testing;
 
 class PromptNumberTest : public ::testing::Test {
  protected:
@@ -128,7 +128,7 @@ TEST(PromptNumber, TheCursorWhileWaiting) {
     terminal.type("12");
     if (c.insert) {
       terminal.press(kHome);
-      terminal.press(extended_key(scan::ins));
+      terminal.press(kIns);
     }
     EXPECT_THROW(prompt_number(console, "Value"), ScriptExhausted);
     EXPECT_EQ(terminal.cursor(), c.cursor);
@@ -158,13 +158,7 @@ TEST(PromptNumber, AfterEnterTheDeviceCursorStandsAtTheEndOfTheLine) {
     MemoryTerminal terminal;
     Console console(terminal);
     console.clear_screen();
-    for (const std::string& key : c.keys) {
-      if (key[0] == '\0') {
-        terminal.press(key);
-      } else {
-        terminal.type(key);
-      }
-    }
+    press_keys(terminal, c.keys);
     expect_same_real(prompt_number(console, "Value"), c.value);
     console.present();
     for (std::size_t row = 0; row < c.rows.size(); ++row) {

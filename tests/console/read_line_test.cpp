@@ -3,31 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "console/key_codes.h"
 #include "console/memory_terminal.h"
+#include "support/keys.h"
 
 namespace skyreckon {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kHome = extended_key(scan::home);
-const std::string kLeft = extended_key(scan::left);
-const std::string kRight = extended_key(scan::right);
-const std::string kIns = extended_key(scan::ins);
-const std::string kDel = extended_key(scan::del);
-const std::string kCtrlLeft = extended_key(scan::ctrl_left);
-const std::string kCtrlEnd = extended_key(scan::ctrl_end);
-const std::string kUp = extended_key(scan::up);
-const std::string kF1 = extended_key(scan::f1);
-const std::string kBackspace(1, key_char::backspace);
-const std::string kTab(1, key_char::tab);
-const std::string kEsc(1, key_char::escape);
-const std::string kEnter(1, key_char::enter);
+using namespace skyreckon::testing;
 
 // A cleared console in bright white on blue, and a keyboard to script.
 struct Editing {
@@ -38,15 +26,7 @@ struct Editing {
   }
 
   // Queues keys: an extended key (NUL first) whole, any other text byte by byte.
-  void keys(std::initializer_list<std::string> parts) {
-    for (const std::string& part : parts) {
-      if (!part.empty() && part[0] == '\0') {
-        terminal.press(part);
-      } else {
-        terminal.type(part);
-      }
-    }
-  }
+  void keys(const std::vector<std::string>& parts) { press_keys(terminal, parts); }
 
   // Edits until the script runs out; the terminal then shows the screen of the last wait.
   void edit_until_script_ends() { EXPECT_THROW(read_line(console), ScriptExhausted); }
@@ -92,7 +72,7 @@ TEST_F(ReadLineTest, EditsRedrawTheRow) {
       {"Backspace blanks the last cell", {"abc", kLeft, kBackspace}, "? ac", {1, 4, CursorShape::Underline}},
       {"Backspace at index 0", {"abc", kHome, kBackspace}, "? bc", {1, 3, CursorShape::Underline}},
       {"Delete", {"abc", kHome, kDel}, "? bc", {1, 3, CursorShape::Underline}},
-      {"Ctrl+End", {"abcdef", kLeft, kLeft, kLeft, extended_key(scan::ctrl_end)}, "? abc",
+      {"Ctrl+End", {"abcdef", kLeft, kLeft, kLeft, kCtrlEnd}, "? abc",
        {1, 6, CursorShape::Underline}},
       {"Esc", {"abc", kEsc}, "?", {1, 3, CursorShape::Underline}},
       {"Right appends a blank", {"ab", kRight}, "? ab", {1, 6, CursorShape::Underline}},
@@ -166,7 +146,7 @@ TEST(ReadLine, ALongLineWrapsAndShrinksBack) {
     // Back to 78 bytes: row 2 is blank again, in the current attribute.
     Editing e;
     e.console.write_text("? ");
-    e.keys({line, kHome, kDel, extended_key(scan::end), kBackspace, kEnter});
+    e.keys({line, kHome, kDel, kEnd, kBackspace, kEnter});
     EXPECT_EQ(read_line(e.console), std::string(78, 'b'));
     EXPECT_EQ(e.model_row(1), "? " + std::string(78, 'b'));
     EXPECT_EQ(e.model_row(2), "");
@@ -187,7 +167,7 @@ TEST(ReadLine, ALineEndingInColumn80WaitsInThePendingWrap) {
       {"the next byte starts row 2", {full, "y"}, "y", {2, 2, CursorShape::Underline}},
       {"removing it goes back to row 1", {full, "y", kBackspace}, "", {1, 80, CursorShape::Underline}},
       {"Left twice from there", {full, "y", kBackspace, kLeft, kLeft}, "", {1, 79, CursorShape::Underline}},
-      {"Home, End", {full, kHome, extended_key(scan::end)}, "", {1, 80, CursorShape::Underline}},
+      {"Home, End", {full, kHome, kEnd}, "", {1, 80, CursorShape::Underline}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

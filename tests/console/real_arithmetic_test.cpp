@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/fatal_error.h"
+#include "support/fault.h"
 
 namespace skyreckon {
 namespace {
@@ -23,15 +24,7 @@ static_assert(!std::is_constructible_v<Extended, double>);
 static_assert(!std::is_convertible_v<long double, Extended>);
 static_assert(std::is_constructible_v<Extended, long double>);
 
-// The error an operation stops the run with, or nothing when it goes on.
-std::optional<ErrorCode> fault_of(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const FatalError& error) {
-    return error.code();
-  }
-  return std::nullopt;
-}
+using testing::fault_of;
 
 // Half a step of the Real grid above FLT_MAX: the first value that cannot be stored.
 constexpr long double kOverflowThreshold = 0x1.ffffffp127L;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/fatal_error.h"
+#include "support/fault.h"
 
 namespace skyreckon {
 
@@ -16,6 +17,8 @@ void PrintTo(const NumericField& field, std::ostream* out) {
 }
 
 namespace {
+
+using testing::fault_of;
 
 UsingSegment literal(const char* text) { return std::string(text); }
 UsingSegment field(int integer_positions, int fraction_positions) {
@@ -80,12 +83,7 @@ TEST(UsingTemplate, RefusesTemplatesItCannotPrint) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
-    try {
-      parse_using_template(text);
-      ADD_FAILURE() << "accepted";
-    } catch (const FatalError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::IllegalFunctionCall);
-    }
+    EXPECT_EQ(fault_of([&] { parse_using_template(text); }), ErrorCode::IllegalFunctionCall);
   }
 }
 

@@ -20,7 +20,7 @@ e2e_wait_screen stopped 1 1 2
 e2e_has_exited && e2e_fail "the program ended before a key"
 
 # The stop ignores keys for a moment, so a key held down does not end it unseen.
-sleep 0.4
+sleep 0.6
 e2e_type "x"
 status="$(e2e_wait_exit 3)"
 [[ "$status" == 0 ]] || e2e_fail "exit status $status"

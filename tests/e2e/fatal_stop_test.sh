@@ -27,7 +27,7 @@ e2e_expect_rows 1 \
   "Hit any key to return to system"
 e2e_has_exited && e2e_fail "the program ended before a key"
 
-sleep 0.4
+sleep 0.6
 e2e_type "q"
 status="$(e2e_wait_exit 3)"
 [[ "$status" == 1 ]] || e2e_fail "exit status $status"

@@ -10,6 +10,7 @@ e2e_start "$1" 80 25
 e2e_wait_screen E2E_MENU 1 1 8
 pid="$(e2e_program_pid)"
 [[ -n "$pid" ]] || e2e_fail "no program process"
+E2E_KILL_PID="$pid"
 
 tmux -L "$E2E_SOCKET" kill-server
 E2E_SOCKET=""

@@ -20,8 +20,12 @@ E2E_STDERR_FILE=""
 E2E_POLL_INTERVAL=0.02
 E2E_DEFAULT_DEADLINE=5
 
+E2E_KILL_PID=""
+
 e2e_cleanup() {
   if [[ -n "$E2E_SOCKET" ]]; then tmux -L "$E2E_SOCKET" kill-server 2>/dev/null; fi
+  # A program that outlived its window (a test took the window away) must not outlive the test.
+  if [[ -n "$E2E_KILL_PID" ]]; then kill -KILL "$E2E_KILL_PID" 2>/dev/null; fi
   if [[ -n "$E2E_DIR" ]]; then rm -rf "$E2E_DIR"; fi
 }
 trap e2e_cleanup EXIT

@@ -36,7 +36,7 @@ e2e_has_exited && e2e_fail "the program ended on a key that is no menu choice"
 
 # A lone Esc is a key of its own once a moment has passed: the "6" after it is no Alt+6.
 e2e_keys Escape
-sleep 0.1
+sleep 0.3
 e2e_type 6
 menu_with_choice=("${E2E_MENU[@]}")
 menu_with_choice[19]="$(e2e_box_line 13 52 "ENTER NUMBER OF CHOICE:6" 17)"

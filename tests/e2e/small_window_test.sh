@@ -18,8 +18,9 @@ e2e_resize 100 24
 e2e_wait_text "(it is 100 x 24 now)" 2
 
 e2e_type 6
-# Past the title's pause: the menu is waiting, but the "6" must not have reached it.
-sleep "$(awk -v started="$started" -v now="$(date +%s%N)" 'BEGIN { left = 3.4 - (now - started) / 1e9; print (left > 0 ? left : 0) }')"
+# Past the title's pause and the second a menu choice takes: had the menu taken the "6", the
+# program would have ended by now.
+sleep "$(awk -v started="$started" -v now="$(date +%s%N)" 'BEGIN { left = 4.6 - (now - started) / 1e9; print (left > 0 ? left : 0) }')"
 e2e_has_exited && e2e_fail "the program took a key while the notice showed"
 e2e_capture | grep -qF "(it is 100 x 24 now)" || e2e_fail "the notice went away by itself"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +14,13 @@
 #include "support/session.h"
 
 namespace skyreckon::testing {
+
+/// The run-again prompt below every calculator's report.
+inline constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
+/// The first line of the dry-bulb temperature scale menu.
+inline constexpr char temp_f_line[] = "1 - Dry Bulb Temperature (F)";
+/// The second line of the dry-bulb temperature scale menu.
+inline constexpr char temp_c_line[] = "2 - Dry Bulb Temperature (C)";
 
 /// One calculator entered directly on the in-memory terminal, with its keys typed ahead.
 struct CalculatorRun {
@@ -43,6 +53,20 @@ inline std::vector<std::string> main_menu_screen() {
   Session session;
   session.run();
   return session.rows();
+}
+
+/// Runs the program from the main menu: the menu key and the keys, which lead to a fatal stop,
+/// then an hour later the key that ends the stop; checks that the program ended with the
+/// message and exit status 1 and read every key.
+inline void run_until_stop(Session& session, char menu_key, std::string_view keys, std::string_view message) {
+  session.terminal.type(std::string(1, menu_key));
+  session.terminal.type(keys);
+  session.terminal.type_at(std::chrono::hours(1), " ");
+  const std::optional<ProgramOutcome> outcome = session.run();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->stop_message, message);
+  EXPECT_EQ(outcome->exit_status, 1);
+  EXPECT_TRUE(session.terminal.queued_keys().empty());
 }
 
 }  // namespace skyreckon::testing

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "support/calculator_run.h"
@@ -12,12 +11,13 @@ namespace skyreckon {
 namespace {
 
 using testing::CalculatorRun;
+using testing::run_again_line;
+using testing::run_until_stop;
 using testing::screen;
 using testing::Session;
 
 constexpr char fahrenheit_line[] = "1 - Fahrenheit";
 constexpr char celsius_line[] = "2 - Celsius";
-constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
 
 TEST(RelativeHumidityTest, AWholeRunFromTheMenu) {
   Session session;
@@ -134,21 +134,14 @@ TEST(RelativeHumidityTest, AbsoluteZeroStopsWithDivisionByZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Session session;
-    session.terminal.type(std::string("3") + c.keys);
-    session.terminal.type_at(std::chrono::hours(1), " ");  // the key that ends the stop
-    const auto outcome = session.run();
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->stop_message, c.message);
-    EXPECT_EQ(outcome->exit_status, 1);
-    EXPECT_TRUE(session.terminal.queued_keys().empty());
+    run_until_stop(session, '3', c.keys, c.message);
   }
 }
 
 TEST(RelativeHumidityTest, TheDivisionByZeroStopRightBelowTheAnswer) {
   Session session;
-  session.terminal.type("3" "2\r" "-273.15\r");
-  session.terminal.type_at(std::chrono::hours(1), " ");
-  ASSERT_TRUE(session.run().has_value());
+  run_until_stop(session, '3', "2\r" "-273.15\r",
+                 "Division by zero in line 90 of module RELHUMID at address 0003:005A");
   EXPECT_EQ(session.rows(), screen({
                                 fahrenheit_line,
                                 celsius_line,

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "support/calculator_run.h"
@@ -12,13 +11,14 @@ namespace skyreckon {
 namespace {
 
 using testing::CalculatorRun;
+using testing::run_again_line;
+using testing::run_until_stop;
 using testing::screen;
 using testing::Session;
+using testing::temp_c_line;
+using testing::temp_f_line;
 
-constexpr char temp_f_line[] = "1 - Dry Bulb Temperature (F)";
-constexpr char temp_c_line[] = "2 - Dry Bulb Temperature (C)";
 constexpr char humidity_prompt[] = "Relative Humidy Percentage (1-100)?";
-constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
 
 std::string humidity_answer(const char* value) { return std::string(humidity_prompt) + " " + value; }
 
@@ -150,12 +150,7 @@ TEST(TemperatureHumidityTest, NGoesBackToTheMainMenu) {
 TEST(TemperatureHumidityTest, ATemperatureBeyondTheRealRangeStopsWithOverflow) {
   // 3E38 C is 5.4E38 F.
   Session session;
-  session.terminal.type("5" "2\r" "3E38\r");
-  session.terminal.type_at(std::chrono::hours(1), " ");  // the key that ends the stop
-  const auto outcome = session.run();
-  ASSERT_TRUE(outcome.has_value());
-  EXPECT_EQ(outcome->stop_message, "Overflow in line 30 of module THINDEX  at address 0005:001E");
-  EXPECT_EQ(outcome->exit_status, 1);
+  run_until_stop(session, '5', "2\r" "3E38\r", "Overflow in line 30 of module THINDEX  at address 0005:001E");
   EXPECT_EQ(session.rows(), screen({
                                 temp_f_line,
                                 temp_c_line,

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "support/calculator_run.h"
@@ -12,15 +11,16 @@ namespace skyreckon {
 namespace {
 
 using testing::CalculatorRun;
+using testing::run_again_line;
+using testing::run_until_stop;
 using testing::screen;
 using testing::Session;
+using testing::temp_c_line;
+using testing::temp_f_line;
 
-constexpr char temp_f_line[] = "1 - Dry Bulb Temperature (F)";
-constexpr char temp_c_line[] = "2 - Dry Bulb Temperature (C)";
 constexpr char mph_line[] = "1 - Wind speed (Mph)";
 constexpr char kmh_line[] = "2 - Wind Speed (Km/h)";
 constexpr char knots_line[] = "3 - Wind Speed (Knots)";
-constexpr char run_again_line[] = "Press 'Y' for another run or 'N' to exit to Main Menu";
 
 TEST(WindchillTest, AWholeRunFromTheMenu) {
   Session session;
@@ -236,21 +236,13 @@ TEST(WindchillTest, ResultsBeyondTheRealRangeStopWithOverflow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Session session;
-    session.terminal.type(std::string("4") + c.keys);
-    session.terminal.type_at(std::chrono::hours(1), " ");  // the key that ends the stop
-    const auto outcome = session.run();
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->stop_message, c.message);
-    EXPECT_EQ(outcome->exit_status, 1);
-    EXPECT_TRUE(session.terminal.queued_keys().empty());
+    run_until_stop(session, '4', c.keys, c.message);
   }
 }
 
 TEST(WindchillTest, TheOverflowStopRightBelowTheAnswer) {
   Session session;
-  session.terminal.type("4" "2\r" "3E38\r");
-  session.terminal.type_at(std::chrono::hours(1), " ");
-  ASSERT_TRUE(session.run().has_value());
+  run_until_stop(session, '4', "2\r" "3E38\r", "Overflow in line 30 of module WINDCHIL at address 0004:001E");
   EXPECT_EQ(session.rows(), screen({
                                 temp_f_line,
                                 temp_c_line,
