@@ -86,8 +86,10 @@ CONF
     e2e_write_launcher "$E2E_DIR/launch.py"
     command="$E2E_PREFIX env TERM=$E2E_TERM LANG=C.UTF-8 python3 $(printf '%q' "$E2E_DIR/launch.py") $status $stderr $binary;"
   else
-    command="$E2E_PREFIX env TERM=$E2E_TERM LANG=C.UTF-8 $binary 2>$stderr;"
-    command+=" echo \$? >$status.tmp; mv $status.tmp $status;"
+    # The terminal's modes are noted before and after the program, to prove it gave them back.
+    command="$E2E_PREFIX stty -g >$status.modes-before 2>/dev/null;"
+    command+=" env TERM=$E2E_TERM LANG=C.UTF-8 $binary 2>$stderr;"
+    command+=" echo \$? >$status.tmp; stty -g >$status.modes-after 2>/dev/null; mv $status.tmp $status;"
   fi
   command+=" $E2E_AFTER"
   env -u LC_ALL LANG=C.UTF-8 tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" new-session -d -x "$width" -y "$height" -s main "$command" ||
@@ -195,11 +197,17 @@ e2e_wait_cursor() {
 }
 
 # e2e_wait_restored [SECONDS]: until the terminal is given back: the cursor shown, the
-# alternate screen left.
+# alternate screen left, and (once the program has ended) the terminal modes as they were.
 e2e_wait_restored() {
   e2e_deadline "${1:-}"
   while e2e_in_time; do
-    [[ "$(e2e_cursor)" == *" 1 0" ]] && return 0
+    if [[ "$(e2e_cursor)" == *" 1 0" ]]; then
+      if [[ -f "$E2E_STATUS_FILE" && -f "$E2E_STATUS_FILE.modes-before" ]] &&
+        ! cmp -s "$E2E_STATUS_FILE.modes-before" "$E2E_STATUS_FILE.modes-after"; then
+        e2e_fail "the terminal modes were not restored: $(cat "$E2E_STATUS_FILE.modes-before") became $(cat "$E2E_STATUS_FILE.modes-after")"
+      fi
+      return 0
+    fi
     sleep "$E2E_POLL_INTERVAL"
   done
   e2e_fail "the terminal was not restored (cursor: $(e2e_cursor))"
