@@ -176,8 +176,14 @@ std::string expected_text(Real value, int integer_positions) {
   }
   const std::string m = std::to_string(mantissa);
   const std::string e = std::to_string(std::abs(exponent));
-  return "%" + std::string(negative ? "" : " ") + sign + m.substr(0, before_point) + "." + m.substr(before_point) +
-         "E" + (exponent < 0 ? "-" : "+") + std::string(e.size() < 2 ? 1 : 0, '0') + e;
+  std::string text = negative ? "%" : "% ";
+  text += sign;
+  text += m.substr(0, before_point);
+  text += '.';
+  text += m.substr(before_point);
+  text += exponent < 0 ? "E-" : "E+";
+  if (e.size() < 2) text += '0';
+  return text + e;
 }
 
 constexpr int field_shapes[] = {2, 3, 4, 5};  // "##.##", "###.##", "####.##", "#####.##"

@@ -145,7 +145,7 @@ TEST(LineEditor, TheLineHoldsAtMost255Bytes) {
        std::string(254, '1') + "2", 255, false},
       {"the 256th byte is refused", split_keys({full, "2"}), EditOutcome::Bell, full, 255, false},
       {"overwriting a full line is allowed", split_keys({full, kHome, "2"}), EditOutcome::Continue,
-       "2" + std::string(254, '1'), 1, false},
+       std::string("2").append(254, '1'), 1, false},
       {"inserting into a full line is refused", split_keys({full, kHome, kIns, "2"}), EditOutcome::Bell,
        full, 0, true},
       {"Right at the end of a full line is refused", split_keys({full, kIns, kRight}), EditOutcome::Bell,
