@@ -17,13 +17,5 @@ stopped[19]="$(e2e_box_line 13 52 "ENTER NUMBER OF CHOICE:*Break*" 17)"
 row20="${E2E_MENU[20]}"
 stopped[20]="Hit any key to return to system${row20:31}"
 e2e_wait_screen stopped 1 1 2
-e2e_has_exited && e2e_fail "the program ended before a key"
-
-# The stop ignores keys for a moment, so a key held down does not end it unseen.
-sleep 0.6
-e2e_type "x"
-status="$(e2e_wait_exit 3)"
-[[ "$status" == 0 ]] || e2e_fail "exit status $status"
-e2e_wait_restored 2
-[[ "$(cat "$E2E_STDERR_FILE")" == "*Break*" ]] || e2e_fail "standard error holds '$(cat "$E2E_STDERR_FILE")'"
+e2e_end_stop 0 "*Break*"
 e2e_pass

@@ -25,12 +25,5 @@ e2e_expect_rows 1 \
   "$message" \
   "" \
   "Hit any key to return to system"
-e2e_has_exited && e2e_fail "the program ended before a key"
-
-sleep 0.6
-e2e_type "q"
-status="$(e2e_wait_exit 3)"
-[[ "$status" == 1 ]] || e2e_fail "exit status $status"
-e2e_wait_restored 2
-[[ "$(cat "$E2E_STDERR_FILE")" == "$message" ]] || e2e_fail "standard error holds '$(cat "$E2E_STDERR_FILE")'"
+e2e_end_stop 1 "$message"
 e2e_pass

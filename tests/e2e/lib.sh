@@ -213,6 +213,22 @@ e2e_wait_restored() {
   e2e_fail "the terminal was not restored (cursor: $(e2e_cursor))"
 }
 
+# e2e_end_stop STATUS MESSAGE: at "Hit any key to return to system", waits until the stop
+# takes keys (it ignores them for a moment, so that a key held down does not end it unseen),
+# presses one, and checks the exit status, the restored terminal and the message left on
+# standard error.
+e2e_end_stop() {
+  local expected_status="$1" expected_message="$2" status
+  e2e_has_exited && e2e_fail "the program ended before a key"
+  sleep 0.6
+  e2e_type "x"
+  status="$(e2e_wait_exit 3)"
+  [[ "$status" == "$expected_status" ]] || e2e_fail "exit status $status"
+  e2e_wait_restored 2
+  [[ "$(cat "$E2E_STDERR_FILE")" == "$expected_message" ]] ||
+    e2e_fail "standard error holds '$(cat "$E2E_STDERR_FILE")'"
+}
+
 # e2e_wait_exit [SECONDS]: prints the exit status once the program has ended.
 e2e_wait_exit() {
   e2e_deadline "${1:-}"
