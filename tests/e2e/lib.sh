@@ -229,6 +229,18 @@ e2e_end_stop() {
     e2e_fail "standard error holds '$(cat "$E2E_STDERR_FILE")'"
 }
 
+# e2e_leave_through_menu REPORT_TEXT: N at the run-again prompt clears the report (no row
+# holds REPORT_TEXT or the prompt) and shows the menu, which still answers: 6 ends with 0.
+e2e_leave_through_menu() {
+  local status
+  e2e_type "N"
+  e2e_wait_text "ENTER NUMBER OF CHOICE:"
+  e2e_capture | grep -qF -e "$1" -e "Press 'Y'" && e2e_fail "the report is still on the screen after N"
+  e2e_type "6"
+  status="$(e2e_wait_exit)"
+  [[ "$status" == "0" ]] || e2e_fail "exit status $status after choice 6"
+}
+
 # e2e_wait_exit [SECONDS]: prints the exit status once the program has ended.
 e2e_wait_exit() {
   e2e_deadline "${1:-}"

@@ -34,10 +34,5 @@ e2e_answer 5 "Dew Point Temperature Value?" "30"
 e2e_wait_row 7 "RELATIVE HUMIDITY= 186.21 PERCENT"
 
 # N: back to the menu, which still answers.
-e2e_type "N"
-e2e_wait_text "ENTER NUMBER OF CHOICE:"
-e2e_capture | grep -qF -e "RELATIVE HUMIDITY=" -e "Press 'Y'" && e2e_fail "the report is still on the screen after N"
-e2e_type "6"
-status="$(e2e_wait_exit)"
-[[ "$status" == "0" ]] || e2e_fail "exit status $status after choice 6"
+e2e_leave_through_menu "RELATIVE HUMIDITY="
 e2e_pass

@@ -36,10 +36,5 @@ e2e_answer 6 "Relative Humidy Percentage (1-100)?" "80"
 e2e_wait_row 8 "T.H.I.               82.92"
 
 # N: back to the menu, which still answers.
-e2e_type "N"
-e2e_wait_text "ENTER NUMBER OF CHOICE:"
-e2e_capture | grep -qF -e "T.H.I." -e "Press 'Y'" && e2e_fail "the report is still on the screen after N"
-e2e_type "6"
-status="$(e2e_wait_exit)"
-[[ "$status" == "0" ]] || e2e_fail "exit status $status after choice 6"
+e2e_leave_through_menu "T.H.I."
 e2e_pass

@@ -41,10 +41,5 @@ e2e_answer 10 "Wind Speed Value?" "30"
 e2e_wait_row 12 "Windchill           -17.17 F        -27.31 C"
 
 # N: back to the menu, which still answers.
-e2e_type "N"
-e2e_wait_text "ENTER NUMBER OF CHOICE:"
-e2e_capture | grep -qF -e "-17.17" -e "Press 'Y'" && e2e_fail "the report is still on the screen after N"
-e2e_type "6"
-status="$(e2e_wait_exit)"
-[[ "$status" == "0" ]] || e2e_fail "exit status $status after choice 6"
+e2e_leave_through_menu "-17.17"
 e2e_pass
