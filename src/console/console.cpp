@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include "console/fatal_error.h"
+#include "console/program_stop.h"
 
 namespace skyreckon {
 
@@ -140,17 +141,8 @@ void Console::device_line_feed() {
   screen_.scroll_up(1, rows, attribute_);
 }
 
-void Console::enter_module(ProgramModule module) {
-  location_ = ProgramLocation{module, 0};
-}
-
-void Console::step(int line) {
-  location_.line = line;
-  check_break();
-}
-
 void Console::check_break() {
-  if (take_break()) throw BreakStop{};
+  if (take_break()) stop_for_break();
 }
 
 bool Console::take_break() { return terminal_.take_break(); }

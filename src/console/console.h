@@ -9,24 +9,6 @@
 
 namespace skyreckon {
 
-/// A module of the program as the stop messages name it.
-struct ProgramModule {
-  std::string_view name;   ///< always eight characters, padded with blanks
-  std::uint16_t segment;   ///< the segment part of the addresses reported for it
-};
-
-/// The program step that is running: its module and its line number.
-struct ProgramLocation {
-  ProgramModule module{"SKYRECKN", 0};  ///< the module whose step runs (the program itself at first)
-  int line = 0;                         ///< the step's line number
-};
-
-/// Thrown when a requested break is noticed; the program's top level performs the break stop.
-class BreakStop : public std::exception {
- public:
-  const char* what() const noexcept override { return "break"; }
-};
-
 /// The text console the whole program talks to: the 80 x 25 screen model with its cursor,
 /// colours, text window and pending wrap, the keyboard, the clock and the device output of
 /// the stop messages. It does no I/O itself; the terminal below renders and reads.
@@ -83,16 +65,10 @@ class Console {
   /// "\r" returns to column 1, "\n" moves down, scrolling all 25 rows past the bottom.
   void device_write(std::string_view text);
 
-  /// Names the module whose steps run from now on.
-  void enter_module(ProgramModule module);
-  /// Starts a program step: records its line and stops with a break if one was requested.
-  void step(int line);
-  /// Throws BreakStop if a break was requested.
+  /// Stops the program with the break stop if a break was requested.
   void check_break();
   /// Consumes a requested break without stopping; true if there was one.
   bool take_break();
-  /// The step that is running.
-  const ProgramLocation& location() const { return location_; }
 
   /// The screen model.
   const ScreenBuffer& screen() const { return screen_; }
@@ -125,7 +101,6 @@ class Console {
   bool dirty_ = true;
   CursorView shown_cursor_{};
   int shown_border_ = -1;
-  ProgramLocation location_{};
 };
 
 }  // namespace skyreckon

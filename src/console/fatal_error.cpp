@@ -12,8 +12,4 @@ std::string_view error_message(ErrorCode code) {
   return "Unprintable error";
 }
 
-const char* FatalError::what() const noexcept { return error_message(code_).data(); }
-
-void fatal_runtime_error(ErrorCode code) { throw FatalError(code); }
-
 }  // namespace skyreckon

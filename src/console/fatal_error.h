@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <string_view>
 
 namespace skyreckon {
@@ -16,18 +15,8 @@ enum class ErrorCode : int {
 /// The message shown for an error, for example "Overflow".
 std::string_view error_message(ErrorCode code);
 
-/// Thrown by fatal_runtime_error; the program's top level catches it and performs the stop.
-class FatalError : public std::exception {
- public:
-  explicit FatalError(ErrorCode code) : code_(code) {}
-  ErrorCode code() const noexcept { return code_; }
-  const char* what() const noexcept override;
-
- private:
-  ErrorCode code_;
-};
-
-/// Ends the run with the given error. Never returns: unwinds to the program's top level.
+/// Ends the run with the given error: throws the fault stop, which unwinds to the program's
+/// top level. Never returns.
 [[noreturn]] void fatal_runtime_error(ErrorCode code);
 
 }  // namespace skyreckon

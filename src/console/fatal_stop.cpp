@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace skyreckon {
 namespace {
@@ -25,6 +26,22 @@ void await_any_key(Console& console) {
   console.present();
 }
 
+int fault_stop(Console& console, const std::string& message) {
+  console.device_write("\r\n");
+  console.device_write(message);
+  console.device_write("\r\n\r\n");
+  await_any_key(console);
+  return 1;
+}
+
+int break_stop(Console& console) {
+  console.discard_keys();
+  console.device_write(break_message);
+  console.device_write("\r\n");
+  await_any_key(console);
+  return 0;
+}
+
 }  // namespace
 
 std::string fatal_message_line(ErrorCode code, const ProgramLocation& where) {
@@ -39,22 +56,12 @@ std::string fatal_message_line(ErrorCode code, const ProgramLocation& where) {
   return line;
 }
 
-int fatal_stop(Console& console, ErrorCode code) {
+StopOutcome perform_stop(Console& console, const ProgramStop& stop, const ProgramLocation& where) {
   console.show_cursor(CursorShape::Hidden);
-  console.device_write("\r\n");
-  console.device_write(fatal_message_line(code, console.location()));
-  console.device_write("\r\n\r\n");
-  await_any_key(console);
-  return 1;
-}
-
-int break_stop(Console& console) {
-  console.show_cursor(CursorShape::Hidden);
-  console.discard_keys();
-  console.device_write(break_message);
-  console.device_write("\r\n");
-  await_any_key(console);
-  return 0;
+  if (stop.kind() == StopKind::Break) return StopOutcome{break_stop(console), std::string(break_message)};
+  std::string message = fatal_message_line(stop.code(), where);
+  const int status = fault_stop(console, message);
+  return StopOutcome{status, std::move(message)};
 }
 
 }  // namespace skyreckon

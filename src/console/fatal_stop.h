@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/fatal_error.h"
+#include "console/program_steps.h"
+#include "console/program_stop.h"
 
 namespace skyreckon {
 
@@ -14,12 +17,15 @@ inline constexpr std::string_view break_message = "*Break*";
 /// "Overflow in line 80 of module WINDCHIL at address 0004:0050".
 std::string fatal_message_line(ErrorCode code, const ProgramLocation& where);
 
-/// The stop after a run-time error: its message and location through the device output,
-/// "Hit any key to return to system", then one key. Returns the exit status (1: the run failed).
-int fatal_stop(Console& console, ErrorCode code);
+/// How a stop ended the program.
+struct StopOutcome {
+  int exit_status;      ///< 1 after a fault (the run failed), 0 after a break (the user asked for it)
+  std::string message;  ///< the message line the stop wrote
+};
 
-/// The stop after Ctrl+Break: "*Break*" at the device cursor, then as for a fatal stop.
-/// Returns the exit status (0: the user asked for it).
-int break_stop(Console& console);
+/// Performs a stop on the screen and waits for the key that ends the program. A fault writes
+/// its message and location through the device output; a break writes "*Break*" at the
+/// device cursor; both then write "Hit any key to return to system" and take one key.
+StopOutcome perform_stop(Console& console, const ProgramStop& stop, const ProgramLocation& where);
 
 }  // namespace skyreckon

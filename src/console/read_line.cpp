@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/line_editor.h"
+#include "console/program_stop.h"
 
 namespace skyreckon {
 namespace {
@@ -94,7 +95,7 @@ std::string read_line(Console& console) {
         console.place_device_cursor();
         return line.text;
       case EditOutcome::Break:
-        throw BreakStop{};
+        stop_for_break();
       case EditOutcome::Bell:
         console.sound_bell();
         break;

@@ -5,18 +5,28 @@
 #include "calculators/windchill/windchill.h"
 
 namespace skyreckon {
+namespace {
 
-Calculator calculator_for(MenuChoice choice) {
-  switch (choice) {
-    case MenuChoice::RelativeHumidity:
-      return relative_humidity;
-    case MenuChoice::Windchill:
-      return windchill;
-    case MenuChoice::TemperatureHumidity:
-      return temperature_humidity;
-    default:
-      return nullptr;
+struct Row {
+  MenuChoice choice;
+  CalculatorEntry entry;
+};
+
+constexpr Row rows[] = {
+    {MenuChoice::RelativeHumidity, {calculators::relative_humidity, 1, true}},
+    {MenuChoice::Windchill, {calculators::windchill, 1, true}},
+    {MenuChoice::TemperatureHumidity, {calculators::temperature_humidity, 1, true}},
+};
+
+}  // namespace
+
+const CalculatorEntry* calculator_for(MenuChoice choice) {
+  for (const Row& row : rows) {
+    if (row.choice == choice) return &row.entry;
   }
+  return nullptr;
 }
+
+bool has_calculator(MenuChoice choice) { return calculator_for(choice) != nullptr; }
 
 }  // namespace skyreckon

@@ -1,9 +1,10 @@
 #include "shell/main_menu.h"
 
-#include "shell/calculator_table.h"
+#include <string>
+
 #include "shell/paint_screen_image.h"
 #include "shell/pause.h"
-#include "shell/shell_module.h"
+#include "shell/shell_steps.h"
 #include "shell/stored_images.h"
 
 namespace skyreckon {
@@ -19,24 +20,17 @@ int key_value(const std::string& key) {
   return 0;
 }
 
-bool available(int value) {
-  if (value < 1 || value > 6) return false;
-  const auto choice = static_cast<MenuChoice>(value);
-  return choice == MenuChoice::Exit || calculator_for(choice) != nullptr;
-}
-
 }  // namespace
 
-MenuChoice main_menu(Console& console) {
-  console.enter_module(shell_module);
-  console.step(100);
+MenuChoice main_menu(Console& console, ProgramSteps& steps, bool (*is_available)(MenuChoice)) {
+  steps.begin_step_or_break(ShellStep::clear_for_menu);
   console.clear_screen();
-  console.step(110);
+  steps.begin_step_or_break(ShellStep::set_colours);
   console.set_colors(15, 1, 1);
-  console.step(120);
+  steps.begin_step_or_break(ShellStep::paint_menu);
   paint_screen_image(console, menu_image(), 0, 0);
   for (;;) {
-    console.step(130);
+    steps.begin_step_or_break(ShellStep::poll_menu_key);
     console.set_cursor(choice_row, choice_column);
     const std::string key = console.poll_key();
     if (key.empty()) {
@@ -44,12 +38,14 @@ MenuChoice main_menu(Console& console) {
       continue;
     }
     const int value = key_value(key);
-    if (!available(value)) continue;
-    console.step(140);
+    if (value < 1 || value > 6) continue;
+    const auto choice = static_cast<MenuChoice>(value);
+    if (choice != MenuChoice::Exit && !is_available(choice)) continue;
+    steps.begin_step_or_break(ShellStep::echo_choice);
     console.print_line(key);
-    console.step(150);
+    steps.begin_step_or_break(ShellStep::choice_pause);
     pause_seconds(console, 1);
-    return static_cast<MenuChoice>(value);
+    return choice;
   }
 }
 

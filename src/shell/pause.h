@@ -16,7 +16,7 @@ constexpr std::uint32_t pause_ticks(std::uint16_t seconds) {
 TerminalTime ticks_duration(std::uint32_t ticks);
 
 /// Waits for pause_ticks(seconds) timer ticks. Sleeps; keys typed meanwhile stay queued; a
-/// requested break ends the wait with BreakStop.
+/// requested break ends the wait with the break stop.
 void pause_seconds(Console& console, std::uint16_t seconds);
 
 }  // namespace skyreckon

@@ -1,11 +1,14 @@
 #include "shell/program.h"
 
 #include "console/fatal_stop.h"
+#include "console/program_steps.h"
+#include "console/program_stop.h"
 #include "shell/calculator_table.h"
 #include "shell/main_menu.h"
 #include "shell/paint_screen_image.h"
 #include "shell/pause.h"
-#include "shell/shell_module.h"
+#include "shell/run_calculator.h"
+#include "shell/shell_steps.h"
 #include "shell/stored_images.h"
 
 namespace skyreckon {
@@ -19,22 +22,21 @@ struct State {
   Entry entry = Entry::FromMenu;
 };
 
-State show_title(Console& console) {
-  console.enter_module(shell_module);
-  console.step(10);
+State show_title(Console& console, ProgramSteps& steps) {
+  steps.begin_step_or_break(ShellStep::clear_at_start);
   console.clear_screen();
-  console.step(20);  // program reset: the shell itself keeps no quantities
-  console.step(30);
+  steps.begin_step_or_break(ShellStep::reset);
+  steps.begin_step_or_break(ShellStep::paint_title);
   paint_screen_image(console, title_image(), 0, 0);
-  console.step(40);
+  steps.begin_step_or_break(ShellStep::title_pause);
   pause_seconds(console, 3);
   return State{State::Menu};
 }
 
-State show_menu(Console& console) {
-  const MenuChoice choice = main_menu(console);
+State show_menu(Console& console, ProgramSteps& steps) {
+  const MenuChoice choice = main_menu(console, steps, has_calculator);
   if (choice == MenuChoice::Exit) {
-    console.step(160);
+    steps.begin_step_or_break(ShellStep::clear_at_exit);
     console.clear_screen();
     console.present();
     return State{State::Ended};
@@ -42,17 +44,18 @@ State show_menu(Console& console) {
   return State{State::Running, choice, Entry::FromMenu};
 }
 
-State run_calculator(Console& console, const State& state) {
-  const AfterRun after = calculator_for(state.calculator)(console, state.entry);
-  if (after == AfterRun::Restart) return State{State::Running, state.calculator, Entry::Restart};
+State run_one(Console& console, ProgramSteps& steps, const State& state) {
+  if (run_calculator(console, steps, state.calculator, state.entry) == AfterRun::Restart) {
+    return State{State::Running, state.calculator, Entry::Restart};
+  }
   return State{State::Menu};
 }
 
-State next_state(Console& console, const State& state) {
+State next_state(Console& console, ProgramSteps& steps, const State& state) {
   switch (state.kind) {
-    case State::Title: return show_title(console);
-    case State::Menu: return show_menu(console);
-    case State::Running: return run_calculator(console, state);
+    case State::Title: return show_title(console, steps);
+    case State::Menu: return show_menu(console, steps);
+    case State::Running: return run_one(console, steps, state);
     case State::Ended: break;
   }
   return state;
@@ -61,15 +64,14 @@ State next_state(Console& console, const State& state) {
 }  // namespace
 
 ProgramOutcome run_program(Console& console) {
+  ProgramSteps steps(console);
   try {
     State state;
-    while (state.kind != State::Ended) state = next_state(console, state);
+    while (state.kind != State::Ended) state = next_state(console, steps, state);
     return ProgramOutcome{0, {}};
-  } catch (const FatalError& error) {
-    const std::string message = fatal_message_line(error.code(), console.location());
-    return ProgramOutcome{fatal_stop(console, error.code()), message};
-  } catch (const BreakStop&) {
-    return ProgramOutcome{break_stop(console), std::string(break_message)};
+  } catch (const ProgramStop& stop) {
+    StopOutcome outcome = perform_stop(console, stop, steps.location());
+    return ProgramOutcome{outcome.exit_status, std::move(outcome.message)};
   }
 }
 

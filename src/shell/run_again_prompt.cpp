@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "shell/shell_module.h"
+#include "shell/shell_steps.h"
 
 namespace skyreckon {
 
-AfterRun run_again_prompt(Console& console, int blank_lines) {
-  console.enter_module(shell_module);
-  console.step(300);
+AfterRun run_again_prompt(Console& console, ProgramSteps& steps, int blank_lines) {
+  steps.begin_step_or_break(ShellStep::run_again_blank_lines);
   for (int line = 0; line < blank_lines; ++line) console.print_line("");
-  console.step(310);
+  steps.begin_step_or_break(ShellStep::run_again_prompt);
   console.print_line("Press 'Y' for another run or 'N' to exit to Main Menu");
   for (;;) {
-    console.step(320);
+    steps.begin_step_or_break(ShellStep::poll_run_again_key);
     const std::string key = console.poll_key();
     if (key == "y" || key == "Y") return AfterRun::Restart;
     if (key == "n" || key == "N") return AfterRun::MainMenu;

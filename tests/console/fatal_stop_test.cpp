@@ -18,11 +18,11 @@ constexpr ProgramModule windchill_module{"WINDCHIL", 0x0004};
 
 class FatalStopTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    console.clear_screen();
-    console.enter_module(windchill_module);
-    console.step(120);
-  }
+  void SetUp() override { console.clear_screen(); }
+
+  // Performs the stop as though it came in line 120 of the windchill module.
+  int stop(const ProgramStop& stop) { return perform_stop(console, stop, {windchill_module, 120}).exit_status; }
+
   MemoryTerminal terminal;
   Console console{terminal};
 };
@@ -40,7 +40,7 @@ TEST_F(FatalStopTest, AfterAReportLineTheMessageStandsOneRowLower) {
   console.print_line("Windchill          ####.## F");
   terminal.type("k");                  // typed before the stop: discarded
   terminal.type_at(seconds(10), "x");  // the key that ends it
-  EXPECT_EQ(fatal_stop(console, ErrorCode::Overflow), 1);
+  EXPECT_EQ(stop(ProgramStop::fault(ErrorCode::Overflow)), 1);
   EXPECT_EQ(rows_text(shown_rows(terminal), 1, 6),
             "Windchill          ####.## F\n"
             "\n"
@@ -61,7 +61,7 @@ TEST_F(FatalStopTest, AfterAnInputLineTheMessageStandsOnTheNextRow) {
   console.show_cursor(CursorShape::Hidden);
   console.new_line();
   terminal.type_at(seconds(1), " ");
-  fatal_stop(console, ErrorCode::Overflow);
+  stop(ProgramStop::fault(ErrorCode::Overflow));
   EXPECT_EQ(rows_text(shown_rows(terminal), 1, 4),
             "Temperature Value? 3E38\n"
             "Overflow in line 120 of module WINDCHIL at address 0004:0078\n"
@@ -73,7 +73,7 @@ TEST_F(FatalStopTest, AtTheBottomTheWholeScreenScrolls) {
   for (int line = 1; line <= 30; ++line) console.print_line("line " + std::to_string(line));
   console.put_cell(25, 1, '=', 0x70);
   terminal.type_at(seconds(1), " ");
-  fatal_stop(console, ErrorCode::DivisionByZero);
+  stop(ProgramStop::fault(ErrorCode::DivisionByZero));
   const auto rows = shown_rows(terminal);
   // The line end from row 24 reaches row 25; each further line feed scrolls all 25 rows.
   EXPECT_EQ(rows_text(rows, 19, 25),
@@ -92,7 +92,7 @@ TEST_F(FatalStopTest, BreakDiscardsTypedKeysAndWritesAtTheDeviceCursor) {
   terminal.type("123");
   terminal.request_break(seconds(2));          // a second break while waiting is no key
   terminal.type_at(seconds(3), "z");
-  EXPECT_EQ(break_stop(console), 0);
+  EXPECT_EQ(stop(ProgramStop::user_break()), 0);
   const auto rows = shown_rows(terminal);
   EXPECT_EQ(rows[18], std::string(39, ' ') + "*Break*");
   EXPECT_EQ(rows[19], "Hit any key to return to system");

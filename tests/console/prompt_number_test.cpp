@@ -9,6 +9,7 @@
 
 #include "console/memory_terminal.h"
 #include "support/keys.h"
+#include "support/fault.h"
 
 namespace skyreckon {
 namespace {
@@ -173,14 +174,14 @@ TEST(PromptNumber, AfterEnterTheDeviceCursorStandsAtTheEndOfTheLine) {
 
 TEST_F(PromptNumberTest, CtrlCStopsThePrompt) {
   terminal.type("12\x03");
-  EXPECT_THROW(prompt_number(console, "Value"), BreakStop);
+  EXPECT_TRUE(testing::breaks([&] { prompt_number(console, "Value"); }));
   EXPECT_EQ(console.device_row(), 1);
   EXPECT_EQ(console.device_column(), 10);
 }
 
 TEST_F(PromptNumberTest, ARequestedBreakStopsThePrompt) {
   terminal.request_break();
-  EXPECT_THROW(prompt_number(console, "Value"), BreakStop);
+  EXPECT_TRUE(testing::breaks([&] { prompt_number(console, "Value"); }));
   EXPECT_EQ(rows(1, 1), std::vector<std::string>{"Value?"});
 }
 

@@ -9,6 +9,7 @@
 #include "console/key_codes.h"
 #include "console/memory_terminal.h"
 #include "support/keys.h"
+#include "support/fault.h"
 
 namespace skyreckon {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(ReadLineTest, The256thByteRingsTheBell) {
 TEST_F(ReadLineTest, CtrlCStopsWithABreakAtTheCursor) {
   console.write_text("? ");
   keys({"123", kLeft, "\x03", "4"});
-  EXPECT_THROW(read_line(console), BreakStop);
+  EXPECT_TRUE(testing::breaks([&] { read_line(console); }));
   EXPECT_EQ(console.device_row(), 1);
   EXPECT_EQ(console.device_column(), 5);
   EXPECT_EQ(console.cursor_view().shape, CursorShape::Hidden);
@@ -288,7 +289,7 @@ TEST_F(ReadLineTest, ARequestedBreakStopsTheWait) {
   console.write_text("? ");
   keys({"12"});
   terminal.request_break(1ms);
-  EXPECT_THROW(read_line(console), BreakStop);
+  EXPECT_TRUE(testing::breaks([&] { read_line(console); }));
   EXPECT_EQ(model_row(1), "? 12");
   EXPECT_EQ(console.device_column(), 5);
   EXPECT_EQ(console.cursor_view().shape, CursorShape::Hidden);
@@ -298,7 +299,7 @@ TEST_F(ReadLineTest, ABreakIsNoticedBeforeKeysTypedAhead) {
   console.write_text("? ");
   keys({"12", kEnter});
   terminal.request_break();
-  EXPECT_THROW(read_line(console), BreakStop);
+  EXPECT_TRUE(testing::breaks([&] { read_line(console); }));
   EXPECT_EQ(model_row(1), "?");
 }
 

@@ -1,6 +1,6 @@
 // Fuzz entry for the line template formatter. Input layout: one byte giving the number of
 // values (0 to 7), then that many 4-byte floats (any bit pattern), then the template text.
-// Bad templates and values must stop with FatalError, never crash; and since a line ends
+// Bad templates and values must stop the program with a fault, never crash; and since a line ends
 // where its values run out, the line for fewer values is always a prefix of the line for more.
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/fatal_error.h"
+#include "console/program_stop.h"
 #include "console/format_using.h"
 #include "console/real.h"
 
@@ -22,7 +22,7 @@ bool format_or_stop(std::string_view text, std::span<const skyreckon::Real> valu
   try {
     line = skyreckon::format_using(text, values);
     return true;
-  } catch (const skyreckon::FatalError&) {
+  } catch (const skyreckon::ProgramStop&) {
     return false;
   }
 }

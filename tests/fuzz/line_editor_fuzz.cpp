@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/key_codes.h"
 #include "console/line_editor.h"
+#include "console/program_stop.h"
 #include "console/memory_terminal.h"
 #include "console/read_line.h"
 
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       console.new_line();
     }
   } catch (const skyreckon::ScriptExhausted&) {
-  } catch (const skyreckon::BreakStop&) {
+  } catch (const skyreckon::ProgramStop&) {
   }
 
   // The editor's own state for the line it was editing, from the keys it took.

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "console/memory_terminal.h"
+#include "support/fault.h"
 
 namespace skyreckon {
 namespace {
@@ -46,7 +47,7 @@ TEST(PauseTest, ABreakEndsThePauseAtOnce) {
   MemoryTerminal terminal;
   Console console{terminal};
   terminal.request_break(std::chrono::milliseconds(500));
-  EXPECT_THROW(pause_seconds(console, 3), BreakStop);
+  EXPECT_TRUE(testing::breaks([&] { pause_seconds(console, 3); }));
   EXPECT_EQ(terminal.now(), std::chrono::milliseconds(500));
 }
 

@@ -27,10 +27,11 @@ TEST(RunAgainPromptTest, AnswersAndIgnoredKeys) {
     SCOPED_TRACE(c.keys);
     MemoryTerminal terminal;
     Console console{terminal};
+    ProgramSteps steps{console};
     console.clear_screen();
     terminal.press(extended_key(scan::f1));
     terminal.type(c.keys);
-    EXPECT_EQ(run_again_prompt(console, 1), c.expected);
+    EXPECT_EQ(run_again_prompt(console, steps, 1), c.expected);
     EXPECT_EQ(terminal.queued_keys(), c.left_queued);
   }
 }
@@ -40,10 +41,11 @@ TEST(RunAgainPromptTest, BlankLinesThenThePromptWithNothingEchoed) {
     SCOPED_TRACE(blank_lines);
     MemoryTerminal terminal;
     Console console{terminal};
+    ProgramSteps steps{console};
     console.clear_screen();
     console.print_line("report");
     terminal.type("zq");
-    EXPECT_THROW(run_again_prompt(console, blank_lines), ScriptExhausted);
+    EXPECT_THROW(run_again_prompt(console, steps, blank_lines), ScriptExhausted);
     const int prompt_row = 2 + blank_lines;
     for (int r = 2; r < prompt_row; ++r) EXPECT_EQ(terminal.trimmed_row(r), "");
     EXPECT_EQ(terminal.trimmed_row(prompt_row),

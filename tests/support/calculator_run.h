@@ -10,7 +10,11 @@
 
 #include "console/console.h"
 #include "console/memory_terminal.h"
-#include "shell/calculator.h"
+#include "console/fatal_error.h"
+#include "console/fatal_stop.h"
+#include "console/program_steps.h"
+#include "shell/menu_choice.h"
+#include "shell/run_calculator.h"
 #include "support/session.h"
 
 namespace skyreckon::testing {
@@ -26,13 +30,15 @@ inline constexpr char temp_c_line[] = "2 - Dry Bulb Temperature (C)";
 struct CalculatorRun {
   MemoryTerminal terminal;
   Console console{terminal};
+  ProgramSteps steps{console};
 
-  /// Enters the calculator; its answer to the run-again prompt, or nullopt when it waits
-  /// for a key that the script does not hold.
-  std::optional<AfterRun> enter(Calculator calculator, std::string_view keys, Entry entry = Entry::FromMenu) {
+  /// Runs the calculator of a menu choice as the shell does, report and run-again prompt
+  /// included; the answer to that prompt, or nullopt when it waits for a key that the
+  /// script does not hold.
+  std::optional<AfterRun> enter(MenuChoice calculator, std::string_view keys, Entry entry = Entry::FromMenu) {
     terminal.type(keys);
     try {
-      return calculator(console, entry);
+      return run_calculator(console, steps, calculator, entry);
     } catch (const ScriptExhausted&) {
       return std::nullopt;
     }
@@ -53,6 +59,12 @@ inline std::vector<std::string> main_menu_screen() {
   Session session;
   session.run();
   return session.rows();
+}
+
+/// The message of a fault stop in a step of a calculator's module.
+template <typename Step>
+std::string stop_line(ErrorCode code, ProgramModule module, Step step) {
+  return fatal_message_line(code, ProgramLocation{module, step_line(step)});
 }
 
 /// Runs the program from the main menu: the menu key and the keys, which lead to a fatal stop,

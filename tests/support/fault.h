@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/fatal_error.h"
+#include "console/program_stop.h"
 
 namespace skyreckon::testing {
 
@@ -12,10 +13,22 @@ template <typename F>
 std::optional<ErrorCode> fault_of(F&& operation) {
   try {
     std::forward<F>(operation)();
-  } catch (const FatalError& error) {
-    return error.code();
+  } catch (const ProgramStop& stop) {
+    if (stop.kind() == StopKind::Fault) return stop.code();
+    throw;
   }
   return std::nullopt;
+}
+
+/// Whether an operation stops the program with the break stop.
+template <typename F>
+bool breaks(F&& operation) {
+  try {
+    std::forward<F>(operation)();
+  } catch (const ProgramStop& stop) {
+    return stop.kind() == StopKind::Break;
+  }
+  return false;
 }
 
 }  // namespace skyreckon::testing

@@ -1,76 +1,63 @@
 #include "calculators/relative_humidity/relative_humidity.h"
 
+#include <string_view>
+
+#include "calculators/dialogue/unit_question.h"
 #include "calculators/relative_humidity/relative_humidity_formulas.h"
 #include "console/print_using.h"
 #include "console/prompt_number.h"
-#include "shell/run_again_prompt.h"
 
-namespace skyreckon {
+namespace skyreckon::calculators {
 namespace {
 
-constexpr ProgramModule relative_humidity_module{"RELHUMID", 0x0003};
+constexpr std::string_view scale_options[] = {"1 - Fahrenheit", "2 - Celsius"};
+constexpr UnitQuestion scale_question{
+    .options = scale_options,
+    .choice_prompt = "Enter Temperature Scale Choice",
+    .value_prompts = {},
+};
 
 }  // namespace
 
-AfterRun relative_humidity(Console& console, Entry entry) {
-  console.enter_module(relative_humidity_module);
-  console.step(10);
-  if (entry == Entry::FromMenu) console.clear_screen();
-  // The restart point: every run starts on a cleared screen.
-  console.step(20);
-  console.clear_screen();
-  console.step(30);
-  Real scale = 0;
-  Real temp = 0;
-  Real temp_k = 0;
-  Real sat_vp = 0;
-  Real sat_mr = 0;
-  Real dew = 0;
-  Real dew_k = 0;
-  Real vp = 0;
-  Real mr = 0;
-  Real rh = 0;
-  console.step(40);
-  const RelativeHumidityConstants k{};
+void relative_humidity(Console& console, ProgramSteps& steps) {
+  using namespace skyreckon::relative_humidity;
+  const ModuleScope scope(steps, module);
+  steps.begin_step_or_break(Step::reset);
+  // The quantities are the run's own: nothing of an earlier run is seen.
 
-  do {
-    console.step(50);
-    console.print_line("1 - Fahrenheit");
-    console.print_line("2 - Celsius");
-    console.step(60);
-    scale = prompt_number(console, "Enter Temperature Scale Choice");
-  } while (scale < 1.0f || scale > 2.0f);
+  const Real scale = ask_unit_question(console, steps, Step::scale_question, scale_question, [&](UnitAnswers& answers) {
+                       steps.begin_step_or_break(Step::scale_choice);
+                       return answers.choice >= 1.0f && answers.choice <= 2.0f;
+                     }).choice;
 
   // Only a choice of exactly 1 means Fahrenheit; 2 and the fractions between are Celsius.
   // The temperature's saturation values are worked out before the dew point is asked for.
-  console.step(70);
-  temp = prompt_number(console, "Temperature Value");
-  if (scale == 1.0f) temp = celsius_from_fahrenheit(k, temp);
-  console.step(80);
-  temp_k = kelvin_from_celsius(k, temp);
-  console.step(90);
-  sat_vp = saturation_vapour_pressure(k, temp_k);
-  console.step(100);
-  sat_mr = mixing_ratio(k, sat_vp);
+  steps.begin_step_or_break(Step::temperature);
+  Real temp = prompt_number(console, "Temperature Value");
+  if (scale == 1.0f) temp = celsius_from_fahrenheit(temp);
+  steps.begin_step_or_break(Step::temperature_kelvin);
+  const Real temp_k = kelvin_from_celsius(temp);
+  steps.begin_step_or_break(Step::saturation_vapour_pressure);
+  const Real sat_vp = saturation_vapour_pressure(temp_k);
+  steps.begin_step_or_break(Step::saturation_mixing_ratio);
+  const Real sat_mr = mixing_ratio(sat_vp, standard_pressure);
 
-  console.step(110);
-  dew = prompt_number(console, "Dew Point Temperature Value");
-  if (scale == 1.0f) dew = celsius_from_fahrenheit(k, dew);
-  console.step(120);
-  dew_k = kelvin_from_celsius(k, dew);
-  console.step(130);
-  vp = saturation_vapour_pressure(k, dew_k);
-  console.step(140);
-  mr = mixing_ratio(k, vp);
-  console.step(150);
-  rh = relative_humidity_percent(k, mr, sat_mr);
+  steps.begin_step_or_break(Step::dew_point);
+  Real dew = prompt_number(console, "Dew Point Temperature Value");
+  if (scale == 1.0f) dew = celsius_from_fahrenheit(dew);
+  steps.begin_step_or_break(Step::dew_point_kelvin);
+  const Real dew_k = kelvin_from_celsius(dew);
+  steps.begin_step_or_break(Step::vapour_pressure);
+  const Real vp = saturation_vapour_pressure(dew_k);
+  steps.begin_step_or_break(Step::mixing_ratio);
+  const Real mr = mixing_ratio(vp, standard_pressure);
+  steps.begin_step_or_break(Step::relative_humidity);
+  const Real rh = relative_humidity_percent(mr, sat_mr);
 
-  console.step(160);
+  steps.begin_step_or_break(Step::blank_line);
   console.print_line("");
-  console.step(170);
+  steps.begin_step_or_break(Step::report);
   print_using(console, "RELATIVE HUMIDITY= ###.## PERCENT", {rh});
-  console.step(180);
-  return run_again_prompt(console, 1);
 }
 
-}  // namespace skyreckon
+}  // namespace skyreckon::calculators

@@ -2,37 +2,45 @@
 
 #include "console/real.h"
 
-namespace skyreckon {
+// The relative humidity calculator's constants and formulas. Each formula is worked out wide,
+// in the order its comment gives, and rounded to Real once, when it is stored.
+namespace skyreckon::relative_humidity {
 
-/// The relative humidity calculator's constants, set afresh at the start of every run.
-struct RelativeHumidityConstants {
-  const Real k273_15 = 273.15f;   ///< kelvin at 0 degrees Celsius
-  const Real k21_4 = 21.4f;       ///< saturation vapour pressure: constant term of its logarithm
-  const Real k5351 = 5351.0f;     ///< saturation vapour pressure: kelvin coefficient of its logarithm
-  const Real k622 = 622.0f;       ///< mixing ratio: grams of water per kilogram, the ratio of molar masses
-  const Real k1013_25 = 1013.25f; ///< the fixed air pressure, millibars (the standard atmosphere)
-  const Real k32 = 32.0f;         ///< freezing point, degrees Fahrenheit
-  const Real k5 = 5.0f;           ///< Fahrenheit-Celsius scale ratio, numerator
-  const Real k9 = 9.0f;           ///< Fahrenheit-Celsius scale ratio, denominator
-  const Real k100 = 100.0f;       ///< percent
-};
+/// Kelvin at 0 degrees Celsius.
+inline constexpr Real kelvin_at_freezing = 273.15f;
+/// Saturation vapour pressure: the constant term of its natural logarithm.
+inline constexpr Real saturation_log_constant = 21.4f;
+/// Saturation vapour pressure: the kelvin coefficient of its natural logarithm.
+inline constexpr Real saturation_log_slope = 5351.0f;
+/// Mixing ratio: grams of water per kilogram of air, scaled by the ratio of their molar masses.
+inline constexpr Real mixing_ratio_factor = 622.0f;
+/// The air pressure the humidity is worked out at, millibars (the standard atmosphere at sea level).
+inline constexpr Real standard_pressure = 1013.25f;
+/// The freezing point of water, degrees Fahrenheit.
+inline constexpr Real fahrenheit_at_freezing = 32.0f;
+/// Celsius degrees in the span of fahrenheit_span Fahrenheit degrees.
+inline constexpr Real celsius_span = 5.0f;
+/// Fahrenheit degrees in the span of celsius_span Celsius degrees.
+inline constexpr Real fahrenheit_span = 9.0f;
+/// A whole, in percent.
+inline constexpr Real percent = 100.0f;
 
-/// Degrees Celsius from Fahrenheit: temp minus 32, times 5, divided by 9.
-Real celsius_from_fahrenheit(const RelativeHumidityConstants& k, Real temp_f);
+/// Degrees Celsius from Fahrenheit: temp_f minus 32, times 5, divided by 9.
+Real celsius_from_fahrenheit(Real temp_f);
 
-/// Kelvin from degrees Celsius: temp plus 273.15.
-Real kelvin_from_celsius(const RelativeHumidityConstants& k, Real temp_c);
+/// Kelvin from degrees Celsius: temp_c plus 273.15.
+Real kelvin_from_celsius(Real temp_c);
 
 /// Saturation vapour pressure over water, millibars, at temp_k (kelvin): exp(21.4 - 5351 / temp_k),
 /// the division first, then the subtraction, then the exponential. A temp_k of 0 is a division by zero.
-Real saturation_vapour_pressure(const RelativeHumidityConstants& k, Real temp_k);
+Real saturation_vapour_pressure(Real temp_k);
 
-/// Mixing ratio, grams per kilogram of dry air, of vapour at vapour_pressure (mb) in air at
-/// 1013.25 mb: 622 times vapour_pressure, divided by (1013.25 minus vapour_pressure).
-Real mixing_ratio(const RelativeHumidityConstants& k, Real vapour_pressure);
+/// Mixing ratio, grams per kilogram of dry air, of vapour at vapour_pressure in air at pressure
+/// (both millibars): 622 times vapour_pressure, divided by (pressure minus vapour_pressure).
+Real mixing_ratio(Real vapour_pressure, Real pressure);
 
 /// Relative humidity, percent: 100 times mr (the actual mixing ratio), divided by sat_mr (the
 /// saturation mixing ratio at the air temperature).
-Real relative_humidity_percent(const RelativeHumidityConstants& k, Real mr, Real sat_mr);
+Real relative_humidity_percent(Real mr, Real sat_mr);
 
-}  // namespace skyreckon
+}  // namespace skyreckon::relative_humidity

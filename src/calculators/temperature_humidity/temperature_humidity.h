@@ -1,11 +1,30 @@
 #pragma once
 
-#include "shell/calculator.h"
+#include "console/console.h"
+#include "console/program_steps.h"
 
-namespace skyreckon {
+namespace skyreckon::temperature_humidity {
 
-/// Menu choice 5: asks for the air temperature and the relative humidity, reports the
-/// temperature-humidity index (T.H.I.), then asks whether to run again.
-AfterRun temperature_humidity(Console& console, Entry entry);
+/// The temperature-humidity calculator as the stop messages name it.
+inline constexpr ProgramModule module{"THINDEX ", 0x0005};
 
-}  // namespace skyreckon
+/// The temperature-humidity calculator's steps, as the stop messages number them.
+enum class Step {
+  reset = 10,
+  temperature_question = 20,
+  temperature_choice = 30,
+  humidity_prompt = 40,
+  blank_line = 50,
+  index = 60,
+  report = 70,
+};
+
+}  // namespace skyreckon::temperature_humidity
+
+namespace skyreckon::calculators {
+
+/// Menu choice 5: asks for the air temperature and the relative humidity and reports the
+/// temperature-humidity index (T.H.I.).
+void temperature_humidity(Console& console, ProgramSteps& steps);
+
+}  // namespace skyreckon::calculators

@@ -1,73 +1,60 @@
 #include "calculators/windchill/windchill.h"
 
+#include <string_view>
+
+#include "calculators/dialogue/dry_bulb_question.h"
+#include "calculators/dialogue/unit_question.h"
 #include "calculators/windchill/windchill_formulas.h"
 #include "console/print_using.h"
-#include "console/prompt_number.h"
-#include "shell/run_again_prompt.h"
 
-namespace skyreckon {
+namespace skyreckon::calculators {
 namespace {
 
-constexpr ProgramModule windchill_module{"WINDCHIL", 0x0004};
+constexpr std::string_view wind_options[] = {"1 - Wind speed (Mph)", "2 - Wind Speed (Km/h)",
+                                             "3 - Wind Speed (Knots)"};
+constexpr std::string_view wind_value_prompts[] = {"Wind Speed Value"};
+constexpr UnitQuestion wind_question{
+    .options = wind_options,
+    .choice_prompt = "Enter Wind Speed Scale Choice",
+    .value_prompts = wind_value_prompts,
+};
 
 }  // namespace
 
-AfterRun windchill(Console& console, Entry entry) {
-  console.enter_module(windchill_module);
-  console.step(10);
-  if (entry == Entry::FromMenu) console.clear_screen();
-  // The restart point: every run starts on a cleared screen, with every quantity at 0 and
-  // the constants set afresh.
-  console.clear_screen();
-  Real scale_choice = 0;  // one answer serves both unit menus, the wind menu's overwriting the first
-  Real temp_f = 0;
-  Real wind_speed = 0;
-  Real windchill_temp = 0;
-  const WindchillConstants k{};
+void windchill(Console& console, ProgramSteps& steps) {
+  using namespace skyreckon::windchill;
+  const ModuleScope scope(steps, module);
+  steps.begin_step_or_break(Step::reset);
+  // The quantities are the run's own: nothing of an earlier run is seen.
 
-  // Both questions are asked before the choice is checked; a bad choice discards the value too.
-  do {
-    console.step(20);
-    console.print_line("1 - Dry Bulb Temperature (F)");
-    console.print_line("2 - Dry Bulb Temperature (C)");
-    scale_choice = prompt_number(console, "Enter Temperature Scale Choice");
-    temp_f = prompt_number(console, "Temperature Value");
-    console.step(30);
-  } while (scale_choice < 1.0f || scale_choice > 2.0f);
   // Any accepted choice but exactly 2 (1, or a fraction such as 1.5) means Fahrenheit.
-  if (scale_choice == 2.0f) temp_f = fahrenheit_from_celsius(k, temp_f);
+  const Real temp_f = ask_unit_question(console, steps, Step::temperature_question, dry_bulb_question, [&](UnitAnswers& answers) {
+             steps.begin_step_or_break(Step::temperature_choice);
+             if (answers.choice < 1.0f || answers.choice > 2.0f) return false;
+             if (answers.choice == 2.0f) answers.value() = fahrenheit_from_celsius(answers.value());
+             return true;
+           }).value();
   console.print_line("");
 
-  for (;;) {
-    console.step(40);
-    console.print_line("1 - Wind speed (Mph)");
-    console.print_line("2 - Wind Speed (Km/h)");
-    console.print_line("3 - Wind Speed (Knots)");
-    scale_choice = prompt_number(console, "Enter Wind Speed Scale Choice");
-    wind_speed = prompt_number(console, "Wind Speed Value");
-    console.step(50);
-    if (scale_choice < 1.0f || scale_choice > 3.0f) continue;
-    // Any accepted choice but exactly 2 or 3 (1, 1.5, 2.5) means miles per hour.
-    if (scale_choice == 2.0f) wind_speed = mph_from_kmh(k, wind_speed);
-    if (scale_choice == 3.0f) wind_speed = mph_from_knots(k, wind_speed);
-    console.step(60);
-    // A calm (0) is a valid speed; the square root below must never see a negative one.
-    if (wind_speed >= 0.0f) break;
-  }
-  console.step(70);
+  // Any accepted choice but exactly 2 or 3 (1, 1.5, 2.5) means miles per hour.
+  const Real wind_speed = ask_unit_question(console, steps, Step::wind_question, wind_question, [&](UnitAnswers& answers) {
+                 steps.begin_step_or_break(Step::wind_choice);
+                 if (answers.choice < 1.0f || answers.choice > 3.0f) return false;
+                 if (answers.choice == 2.0f) answers.value() = mph_from_kmh(answers.value());
+                 if (answers.choice == 3.0f) answers.value() = mph_from_knots(answers.value());
+                 steps.begin_step_or_break(Step::wind_sign);
+                 // A calm (0) is a valid speed; the square root below must never see a negative one.
+                 return answers.value() >= 0.0f;
+               }).value();
+  steps.begin_step_or_break(Step::blank_line);
   console.print_line("");
 
-  console.step(80);
-  windchill_temp = windchill_temperature(k, temp_f, wind_speed);
-  console.step(90);
-  // At low speeds the formula gives more than the air temperature; the windchill never does.
-  if (windchill_temp > temp_f) windchill_temp = temp_f;
+  steps.begin_step_or_break(Step::windchill);
+  const Real windchill_temp = windchill_temperature(temp_f, wind_speed);
 
-  console.step(100);
+  steps.begin_step_or_break(Step::report);
   print_using(console, "Windchill          ####.## F       ####.## C",
-              {windchill_temp, celsius_from_fahrenheit(k, windchill_temp)});
-  console.step(110);
-  return run_again_prompt(console, 1);
+              {windchill_temp, celsius_from_fahrenheit(windchill_temp)});
 }
 
-}  // namespace skyreckon
+}  // namespace skyreckon::calculators

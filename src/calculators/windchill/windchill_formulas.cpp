@@ -2,31 +2,29 @@
 
 #include "console/real_arithmetic.h"
 
-namespace skyreckon {
+namespace skyreckon::windchill {
 
-// Each formula is worked out wide, in the order written, and rounded to Real once, when it
-// is stored; store() also turns a result beyond the Real range into an Overflow stop.
+// store() also turns a result beyond the Real range into an Overflow stop.
 
-Real fahrenheit_from_celsius(const WindchillConstants& k, Real temp_c) {
-  return store(Extended(temp_c) * k.k9 / k.k5 + k.k32);
+Real fahrenheit_from_celsius(Real temp_c) {
+  return store(Extended(temp_c) * fahrenheit_span / celsius_span + fahrenheit_at_freezing);
 }
 
-Real celsius_from_fahrenheit(const WindchillConstants& k, Real temp_f) {
-  return store((Extended(temp_f) - k.k32) * k.k5 / k.k9);
+Real celsius_from_fahrenheit(Real temp_f) {
+  return store((Extended(temp_f) - fahrenheit_at_freezing) * celsius_span / fahrenheit_span);
 }
 
-Real mph_from_kmh(const WindchillConstants& k, Real speed_kmh) {
-  return store(Extended(speed_kmh) / k.k1_609);
+Real mph_from_kmh(Real speed_kmh) { return store(Extended(speed_kmh) / kmh_per_mph); }
+
+Real mph_from_knots(Real speed_knots) { return store(Extended(speed_knots) * kmh_per_knot / kmh_per_mph); }
+
+Real windchill_temperature(Real temp_f, Real wind_speed) {
+  const Real formula =
+      store((Extended(root_speed_coefficient) * square_root(wind_speed) +
+             (Extended(still_air_term) - Extended(speed_coefficient) * wind_speed)) *
+                cooling_scale * (Extended(temp_f) - skin_temperature_f) +
+            skin_temperature_f);
+  return formula > temp_f ? temp_f : formula;
 }
 
-Real mph_from_knots(const WindchillConstants& k, Real speed_knots) {
-  return store(Extended(speed_knots) * k.k1_852 / k.k1_609);
-}
-
-Real windchill_temperature(const WindchillConstants& k, Real temp_f, Real wind_speed) {
-  return store((Extended(k.k3_71) * square_root(wind_speed) + (Extended(k.k5_81) - Extended(k.k0_25) * wind_speed)) *
-                   k.k0_0817 * (Extended(temp_f) - k.k91_4) +
-               k.k91_4);
-}
-
-}  // namespace skyreckon
+}  // namespace skyreckon::windchill

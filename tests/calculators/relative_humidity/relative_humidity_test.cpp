@@ -56,7 +56,7 @@ TEST(RelativeHumidityTest, ReportLineForEachCase) {
     const std::string keys = std::string(c.scale) + "\r" + c.temp + "\r" + c.dew + "\r";
     SCOPED_TRACE(keys);
     CalculatorRun run;
-    EXPECT_FALSE(run.enter(relative_humidity, keys).has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::RelativeHumidity, keys).has_value());
     EXPECT_EQ(run.rows()[6], c.report);
     EXPECT_EQ(run.rows()[8], run_again_line);
   }
@@ -66,7 +66,7 @@ TEST(RelativeHumidityTest, ScaleOutOfRangeAsksOnlyTheScaleAgain) {
   for (const char* scale : {"0", "3", "-1", "2.01", "0.5"}) {
     SCOPED_TRACE(scale);
     CalculatorRun run;
-    EXPECT_FALSE(run.enter(relative_humidity, std::string(scale) + "\r").has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::RelativeHumidity, std::string(scale) + "\r").has_value());
     EXPECT_EQ(run.rows(), screen({
                               fahrenheit_line,
                               celsius_line,
@@ -78,63 +78,23 @@ TEST(RelativeHumidityTest, ScaleOutOfRangeAsksOnlyTheScaleAgain) {
   }
 }
 
-TEST(RelativeHumidityTest, EnterAtEveryPrompt) {
-  // An empty answer is 0: no scale, so the options come again; then 0 C with a dew point of 0 C.
-  CalculatorRun run;
-  EXPECT_FALSE(run.enter(relative_humidity, "\r" "2\r" "\r" "\r").has_value());
-  EXPECT_EQ(run.rows(), screen({
-                            fahrenheit_line,
-                            celsius_line,
-                            "Enter Temperature Scale Choice?",
-                            fahrenheit_line,
-                            celsius_line,
-                            "Enter Temperature Scale Choice? 2",
-                            "Temperature Value?",
-                            "Dew Point Temperature Value?",
-                            "",
-                            "RELATIVE HUMIDITY= 100.00 PERCENT",
-                            "",
-                            run_again_line,
-                        }));
-}
-
-TEST(RelativeHumidityTest, YStartsANewRunOnACleanScreen) {
-  Session session;
-  session.terminal.type("3" "2\r" "20\r" "30\r" "Y");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows(), screen({fahrenheit_line, celsius_line, "Enter Temperature Scale Choice?"}));
-}
-
-TEST(RelativeHumidityTest, TheNewRunOwesNothingToTheLastOne) {
-  Session session;
-  session.terminal.type("3" "2\r" "20\r" "30\r" "y" "1\r" "68\r" "50\r");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows()[2], "Enter Temperature Scale Choice? 1");
-  EXPECT_EQ(session.rows()[6], "RELATIVE HUMIDITY=  51.90 PERCENT");
-}
-
-TEST(RelativeHumidityTest, NGoesBackToTheMainMenu) {
-  Session session;
-  session.terminal.type("3" "2\r" "20\r" "10\r" "N");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows(), testing::main_menu_screen());
-}
-
 TEST(RelativeHumidityTest, AbsoluteZeroStopsWithDivisionByZero) {
+  using relative_humidity::Step;
   struct Case {
     const char* keys;
-    const char* message;
+    Step step;
   };
   // At absolute zero the kelvin temperature is 0 and the saturation formula divides by it.
   const Case cases[] = {
-      {"2\r" "-273.15\r", "Division by zero in line 90 of module RELHUMID at address 0003:005A"},
-      {"1\r" "-459.67\r", "Division by zero in line 90 of module RELHUMID at address 0003:005A"},
-      {"2\r" "20\r" "-273.15\r", "Division by zero in line 130 of module RELHUMID at address 0003:0082"},
+      {"2\r" "-273.15\r", Step::saturation_vapour_pressure},
+      {"1\r" "-459.67\r", Step::saturation_vapour_pressure},
+      {"2\r" "20\r" "-273.15\r", Step::vapour_pressure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Session session;
-    run_until_stop(session, '3', c.keys, c.message);
+    run_until_stop(session, '3', c.keys,
+                   testing::stop_line(ErrorCode::DivisionByZero, relative_humidity::module, c.step));
   }
 }
 

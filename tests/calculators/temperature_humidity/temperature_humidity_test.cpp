@@ -60,7 +60,7 @@ TEST(TemperatureHumidityTest, ReportLineForEachCase) {
     const std::string keys = std::string(c.choice) + "\r" + c.temp + "\r" + c.humidity + "\r";
     SCOPED_TRACE(keys);
     CalculatorRun run;
-    EXPECT_FALSE(run.enter(temperature_humidity, keys).has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::TemperatureHumidity, keys).has_value());
     EXPECT_EQ(run.rows()[7], c.report);
     EXPECT_EQ(run.rows()[9], run_again_line);
   }
@@ -70,7 +70,7 @@ TEST(TemperatureHumidityTest, TemperatureChoiceOutOfRangeAsksBothQuestionsAgain)
   for (const char* choice : {"3", "0", "-1", "2.5"}) {
     SCOPED_TRACE(choice);
     CalculatorRun run;
-    EXPECT_FALSE(run.enter(temperature_humidity, std::string(choice) + "\r" + "99\r").has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::TemperatureHumidity, std::string(choice) + "\r" + "99\r").has_value());
     EXPECT_EQ(run.rows(), screen({
                               temp_f_line,
                               temp_c_line,
@@ -85,7 +85,7 @@ TEST(TemperatureHumidityTest, TemperatureChoiceOutOfRangeAsksBothQuestionsAgain)
 
 TEST(TemperatureHumidityTest, HumidityOutOfRangeAsksOnlyTheHumidityAgain) {
   CalculatorRun run;
-  EXPECT_FALSE(run.enter(temperature_humidity, "1\r" "80\r" "101\r" "-1\r" "100.01\r" "50\r").has_value());
+  EXPECT_FALSE(run.enter(MenuChoice::TemperatureHumidity, "1\r" "80\r" "101\r" "-1\r" "100.01\r" "50\r").has_value());
   EXPECT_EQ(run.rows(), screen({
                             temp_f_line,
                             temp_c_line,
@@ -101,50 +101,6 @@ TEST(TemperatureHumidityTest, HumidityOutOfRangeAsksOnlyTheHumidityAgain) {
                             "",
                             run_again_line,
                         }));
-}
-
-TEST(TemperatureHumidityTest, EnterAtEveryPrompt) {
-  // An empty answer is 0: no scale, so the menu comes again; then 0 F in perfectly dry air.
-  CalculatorRun run;
-  EXPECT_FALSE(run.enter(temperature_humidity, "\r\r" "1\r\r" "\r").has_value());
-  EXPECT_EQ(run.rows(), screen({
-                            temp_f_line,
-                            temp_c_line,
-                            "Enter Temperature Scale Choice?",
-                            "Temperature Value?",
-                            temp_f_line,
-                            temp_c_line,
-                            "Enter Temperature Scale Choice? 1",
-                            "Temperature Value?",
-                            "",
-                            humidity_prompt,
-                            "",
-                            "T.H.I.               31.90",
-                            "",
-                            run_again_line,
-                        }));
-}
-
-TEST(TemperatureHumidityTest, YStartsANewRunOnACleanScreen) {
-  Session session;
-  session.terminal.type("5" "2\r" "30\r" "80\r" "Y");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows(), screen({temp_f_line, temp_c_line, "Enter Temperature Scale Choice?"}));
-}
-
-TEST(TemperatureHumidityTest, TheNewRunOwesNothingToTheLastOne) {
-  Session session;
-  session.terminal.type("5" "2\r" "30\r" "80\r" "y" "1\r" "80\r" "50\r");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows()[2], "Enter Temperature Scale Choice? 1");
-  EXPECT_EQ(session.rows()[7], "T.H.I.               73.95");
-}
-
-TEST(TemperatureHumidityTest, NGoesBackToTheMainMenu) {
-  Session session;
-  session.terminal.type("5" "1\r" "80\r" "50\r" "N");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows(), testing::main_menu_screen());
 }
 
 TEST(TemperatureHumidityTest, ATemperatureBeyondTheRealRangeStopsWithOverflow) {

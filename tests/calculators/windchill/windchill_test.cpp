@@ -68,7 +68,7 @@ TEST(WindchillTest, ReportLineForEachCase) {
     const std::string keys = std::string(c.temp_choice) + "\r" + c.temp + "\r" + c.wind_choice + "\r" + c.wind + "\r";
     SCOPED_TRACE(keys);
     CalculatorRun run;
-    EXPECT_FALSE(run.enter(windchill, keys).has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::Windchill, keys).has_value());
     EXPECT_EQ(run.rows()[11], c.report);
     EXPECT_EQ(run.rows()[13], run_again_line);
   }
@@ -78,7 +78,7 @@ TEST(WindchillTest, TemperatureChoiceOutOfRangeAsksBothQuestionsAgain) {
   for (const char* choice : {"3", "0", "-1", "2.5", "0.99"}) {
     SCOPED_TRACE(choice);
     CalculatorRun run;
-    EXPECT_FALSE(run.enter(windchill, std::string(choice) + "\r" + "99\r").has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::Windchill, std::string(choice) + "\r" + "99\r").has_value());
     EXPECT_EQ(run.rows(), screen({
                               temp_f_line,
                               temp_c_line,
@@ -93,7 +93,7 @@ TEST(WindchillTest, TemperatureChoiceOutOfRangeAsksBothQuestionsAgain) {
 
 TEST(WindchillTest, TheTemperatureTypedWithABadChoiceIsDiscarded) {
   CalculatorRun run;
-  EXPECT_FALSE(run.enter(windchill, "3\r" "-200\r" "1\r" "50\r" "1\r" "10\r").has_value());
+  EXPECT_FALSE(run.enter(MenuChoice::Windchill, "3\r" "-200\r" "1\r" "50\r" "1\r" "10\r").has_value());
   EXPECT_EQ(run.rows(), screen({
                             temp_f_line,
                             temp_c_line,
@@ -119,7 +119,7 @@ TEST(WindchillTest, TheTemperatureTypedWithABadChoiceIsDiscarded) {
 TEST(WindchillTest, NegativeSpeedAfterConversionAsksTheWindMenuAgain) {
   // -5 km/h is about -3.11 mph: refused once converted; the temperature is not asked again.
   CalculatorRun run;
-  EXPECT_FALSE(run.enter(windchill, "1\r" "50\r" "2\r" "-5\r" "1\r" "10\r").has_value());
+  EXPECT_FALSE(run.enter(MenuChoice::Windchill, "1\r" "50\r" "2\r" "-5\r" "1\r" "10\r").has_value());
   EXPECT_EQ(run.rows(), screen({
                             temp_f_line,
                             temp_c_line,
@@ -156,7 +156,7 @@ TEST(WindchillTest, RefusedWindAnswersRepeatOnlyTheWindMenu) {
     SCOPED_TRACE(std::string(c.choice) + " " + c.speed);
     CalculatorRun run;
     const std::string keys = std::string("1\r" "50\r") + c.choice + "\r" + c.speed + "\r";
-    EXPECT_FALSE(run.enter(windchill, keys).has_value());
+    EXPECT_FALSE(run.enter(MenuChoice::Windchill, keys).has_value());
     const auto rows = run.rows();
     EXPECT_EQ(rows[9], std::string("Wind Speed Value? ") + c.speed);
     EXPECT_EQ(rows[10], mph_line);
@@ -167,76 +167,22 @@ TEST(WindchillTest, RefusedWindAnswersRepeatOnlyTheWindMenu) {
   }
 }
 
-TEST(WindchillTest, EnterAtEveryPrompt) {
-  // An empty answer is 0: no unit, so each menu comes again; then 0 F and a calm 0 mph.
-  CalculatorRun run;
-  EXPECT_FALSE(run.enter(windchill, "\r\r" "1\r\r" "\r\r" "1\r\r").has_value());
-  EXPECT_EQ(run.rows(), screen({
-                            temp_f_line,
-                            temp_c_line,
-                            "Enter Temperature Scale Choice?",
-                            "Temperature Value?",
-                            temp_f_line,
-                            temp_c_line,
-                            "Enter Temperature Scale Choice? 1",
-                            "Temperature Value?",
-                            "",
-                            mph_line,
-                            kmh_line,
-                            knots_line,
-                            "Enter Wind Speed Scale Choice?",
-                            "Wind Speed Value?",
-                            mph_line,
-                            kmh_line,
-                            knots_line,
-                            "Enter Wind Speed Scale Choice? 1",
-                            "Wind Speed Value?",
-                            "",
-                            "Windchill             0.00 F        -17.78 C",
-                            "",
-                            run_again_line,
-                        }));
-}
-
-TEST(WindchillTest, YStartsANewRunOnACleanScreen) {
-  Session session;
-  session.terminal.type("4" "2\r" "-10\r" "2\r" "30\r" "Y");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows(), screen({temp_f_line, temp_c_line, "Enter Temperature Scale Choice?"}));
-}
-
-TEST(WindchillTest, TheNewRunOwesNothingToTheLastOne) {
-  Session session;
-  session.terminal.type("4" "2\r" "-10\r" "2\r" "30\r" "y" "1\r" "50\r" "1\r" "10\r");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows()[2], "Enter Temperature Scale Choice? 1");
-  EXPECT_EQ(session.rows()[11], "Windchill            40.52 F          4.73 C");
-}
-
-TEST(WindchillTest, NGoesBackToTheMainMenu) {
-  Session session;
-  session.terminal.type("4" "1\r" "50\r" "1\r" "10\r" "N");
-  EXPECT_FALSE(session.run().has_value());
-  EXPECT_EQ(session.rows(), testing::main_menu_screen());
-}
-
 TEST(WindchillTest, ResultsBeyondTheRealRangeStopWithOverflow) {
+  using windchill::Step;
   struct Case {
     const char* keys;
-    const char* message;
+    Step step;
   };
   const Case cases[] = {
-      // 3E38 C is 5.4E38 F.
-      {"2\r" "3E38\r", "Overflow in line 30 of module WINDCHIL at address 0004:001E"},
-      // 3E38 knots is 3.45E38 mph.
-      {"1\r" "50\r" "3\r" "3E38\r", "Overflow in line 50 of module WINDCHIL at address 0004:0032"},
+      {"2\r" "3E38\r", Step::temperature_choice},             // 3E38 C is 5.4E38 F
+      {"1\r" "50\r" "3\r" "3E38\r", Step::wind_choice},     // 3E38 knots is 3.45E38 mph
       // Every input fits, but the windchill of 3E38 F at 20 mph is about -4.3E38 F.
-      {"1\r" "3E38\r" "1\r" "20\r", "Overflow in line 80 of module WINDCHIL at address 0004:0050"},
+      {"1\r" "3E38\r" "1\r" "20\r", Step::windchill},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Session session;
-    run_until_stop(session, '4', c.keys, c.message);
+    run_until_stop(session, '4', c.keys, testing::stop_line(ErrorCode::Overflow, windchill::module, c.step));
   }
 }
 
