@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "console/screen_buffer.h"
+
 // The images the program paints are built in and well formed; still, every read is checked
 // against the image's end and every write against the work area, which costs little and
 // turns a faulty image into missing cells instead of stray memory accesses.
@@ -15,8 +17,8 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::size_t kHeaderSize = 5;
 constexpr std::size_t kPaletteSize = 20;
 constexpr std::size_t kBlockHeaderSize = 3;
-constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
+constexpr int kScreenRows = ScreenBuffer::rows;
+constexpr int kScreenColumns = ScreenBuffer::columns;
 
 // A cell the image does not describe stays blank: a space in light grey on black.
 constexpr std::uint8_t kBlankCharacter = 0x20;

@@ -28,8 +28,8 @@ TEST_F(ConsoleTest, ClearScreenBlanksAllRowsInTheCurrentAttribute) {
   console.put_cell(25, 80, 'X', 0x4E);
   console.set_colors(15, 1, 1);
   console.clear_screen();
-  for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) {
+  for (int r = 1; r <= Console::rows; ++r) {
+    for (int c = 1; c <= Console::columns; ++c) {
       ASSERT_EQ(console.screen().at(r, c), (Cell{' ', 0x1F})) << r << "," << c;
     }
   }
