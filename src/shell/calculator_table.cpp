@@ -1,5 +1,6 @@
 #include "shell/calculator_table.h"
 
+#include "calculators/air_properties/air_properties.h"
 #include "calculators/relative_humidity/relative_humidity.h"
 #include "calculators/temperature_humidity/temperature_humidity.h"
 #include "calculators/windchill/windchill.h"
@@ -13,6 +14,8 @@ struct Row {
 };
 
 constexpr Row rows[] = {
+    // The two large calculators go on below their last run, on the same screen.
+    {MenuChoice::AirProperties, {calculators::air_properties, 2, false}},
     {MenuChoice::RelativeHumidity, {calculators::relative_humidity, 1, true}},
     {MenuChoice::Windchill, {calculators::windchill, 1, true}},
     {MenuChoice::TemperatureHumidity, {calculators::temperature_humidity, 1, true}},
