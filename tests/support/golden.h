@@ -22,7 +22,7 @@ std::filesystem::path golden_path(std::string_view name);
 std::string golden_text(const std::vector<std::string>& rows);
 
 /// Compares a whole screen (its 25 rows, trailing blanks trimmed, as shown_rows gives them)
-/// with a golden file; a failure shows both screens row by row from the first difference.
+/// with a golden file; a failure names the first differing row and shows both screens.
 /// In Update mode it rewrites the file from the screen instead, and succeeds.
 ::testing::AssertionResult matches_golden_file(const std::vector<std::string>& rows,
                                                const std::filesystem::path& file, GoldenMode mode);
