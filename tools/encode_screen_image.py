@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
-"""Prints the byte arrays of the two built-in screen images, title and menu.
+"""Writes src/shell/stored_images.cpp: the two built-in screen images, title and menu.
 
 Each screen is drawn here as an 80 x 25 grid of (character, attribute) cells,
 then coded as the two block payloads of the program's screen-image format: the
 characters as escape runs (method 2, escape word 0000h) and the attributes as
-high-bit runs (method 1). stored_images.cpp adds the header (row 1, column 1,
-80 x 25, no palette) and the block headers with their lengths. Runs never
-cross a screen row, so every row of each block gets its own line and comment.
-Paste the output into src/shell/stored_images.cpp.
+high-bit runs (method 1). The C++ around the payloads adds the header (row 1,
+column 1, 80 x 25, no palette) and the block headers with their lengths. Runs
+never cross a screen row, so every row of each block gets its own line and
+comment.
 
-Usage: python3 tools/encode_screen_image.py
+This tool is the only source of the file: the CTest test
+tools.stored_images_match_tool fails while the committed file differs from
+what it writes.
+
+Usage: python3 tools/encode_screen_image.py [OUTPUT]
+  Writes the file to OUTPUT, or to standard output without one. To regenerate:
+  python3 tools/encode_screen_image.py src/shell/stored_images.cpp
 """
+
+import argparse
+import sys
 
 WIDTH, HEIGHT = 80, 25
 
@@ -229,23 +238,125 @@ def wrapped(tokens, indent="    ", width=100):
 
 
 def emit(name, screen):
-    print(f"// {name} characters: escape runs (kEscape, count, character) after the escape word.")
-    print(f"constexpr std::uint8_t k{name}Characters[] = {{")
-    print("    kEscape, 0x00,  // escape word 0000h")
+    """The two payload arrays of one screen as lines of C++."""
+    out = [f"// {name} characters: escape runs (kEscape, count, character) after the escape word.",
+           f"constexpr std::uint8_t k{name}Characters[] = {{",
+           "    kEscape, 0x00,  // escape word 0000h"]
     for r, values in enumerate(screen.chars, start=1):
-        print(f"    // {r}: {describe_chars(values)}")
-        print("\n".join(wrapped(char_tokens(encode_escape_row(values)))))
-    print("};")
-    print()
-    print(f"// {name} attributes: high-bit runs (kRun + attribute, count).")
-    print(f"constexpr std::uint8_t k{name}Attributes[] = {{")
+        out.append(f"    // {r}: {describe_chars(values)}")
+        out += wrapped(char_tokens(encode_escape_row(values)))
+    out += ["};", "",
+            f"// {name} attributes: high-bit runs (kRun + attribute, count).",
+            f"constexpr std::uint8_t k{name}Attributes[] = {{"]
     for r, values in enumerate(screen.attrs, start=1):
-        print(f"    // {r}: {describe_attrs(values)}")
-        print("\n".join(wrapped(attr_tokens(encode_high_bit_row(values)))))
-    print("};")
+        out.append(f"    // {r}: {describe_attrs(values)}")
+        out += wrapped(attr_tokens(encode_high_bit_row(values)))
+    out.append("};")
+    return out
+
+
+# Everything in the file before the payloads. The constants come from the ones above, so the
+# names in the payloads cannot disagree with their values.
+HEAD = f"""\
+// Written by tools/encode_screen_image.py, which draws both screens and codes them; do not
+// edit by hand. Change a screen in the tool, then regenerate this file with
+//   python3 tools/encode_screen_image.py src/shell/stored_images.cpp
+// The CTest test tools.stored_images_match_tool fails while this file differs from that.
+
+#include "shell/stored_images.h"
+
+#include <array>
+#include <cstddef>
+
+namespace skyreckon {{
+namespace {{
+
+// Both screens fill the whole {WIDTH} x {HEIGHT} display from row 1, column 1, without a palette: the
+// attribute values are the attributes themselves.
+constexpr std::uint8_t kTopRow = 1;
+constexpr std::uint8_t kLeftColumn = 1;
+constexpr std::uint8_t kWidth = {WIDTH};
+constexpr std::uint8_t kHeight = {HEIGHT};
+constexpr std::uint8_t kNoPalette = 0;
+
+// Characters are coded as escape runs (they include box drawing, so they need all eight bits);
+// attributes, all below 80h, as high-bit runs.
+constexpr std::uint8_t kEscapeRuns = 2;
+constexpr std::uint8_t kHighBitRuns = 1;
+
+// In the character blocks kEscape, count, character stands for count cells of that character.
+constexpr std::uint8_t kEscape = 0x00;
+// In the attribute blocks kRun + attribute, count stands for count cells of that attribute.
+constexpr std::uint8_t kRun = 0x80;
+
+// Code page 437 double-line box drawing.
+constexpr std::uint8_t kTopLeft = 0x{TOP_LEFT:02X};
+constexpr std::uint8_t kTopRight = 0x{TOP_RIGHT:02X};
+constexpr std::uint8_t kBottomLeft = 0x{BOTTOM_LEFT:02X};
+constexpr std::uint8_t kBottomRight = 0x{BOTTOM_RIGHT:02X};
+constexpr std::uint8_t kHorizontal = 0x{HORIZONTAL:02X};
+constexpr std::uint8_t kVertical = 0x{VERTICAL:02X};
+
+// Attributes: background colour in the high nibble, foreground in the low.
+constexpr std::uint8_t kScreen = 0x{GREY_SCREEN:02X};   // black on light grey: the screen around the box
+constexpr std::uint8_t kBoxText = 0x{BOX_TEXT:02X};  // bright white on blue: frame and text
+constexpr std::uint8_t kBoxFill = 0x{BOX_FILL:02X};  // light grey on blue: blank parts of the box
+constexpr std::uint8_t kShadow = 0x{SHADOW:02X};   // dark grey on black: the box's drop shadow
+
+// The comment above each screen row gives, 1-based, the columns of its characters and of its
+// attribute spans.
+"""
+
+# Everything in the file after the payloads.
+TAIL = """\
+// Puts the header and the two block headers around the payloads; each block's length is
+// taken from its array, so it cannot disagree with the bytes.
+template <std::size_t C, std::size_t A>
+constexpr std::array<std::uint8_t, 5 + 3 + C + 3 + A> full_screen_image(
+    const std::uint8_t (&characters)[C], const std::uint8_t (&attributes)[A]) {
+  static_assert(C <= 0xFFFF && A <= 0xFFFF, "a block length is a 16-bit number");
+  std::array<std::uint8_t, 5 + 3 + C + 3 + A> image{};
+  std::size_t at = 0;
+  auto put = [&](std::size_t byte) { image[at++] = static_cast<std::uint8_t>(byte); };
+  for (std::uint8_t b : {kTopRow, kLeftColumn, kWidth, kHeight, kNoPalette}) put(b);
+  put(kEscapeRuns), put(C & 0xFF), put(C >> 8);
+  for (std::uint8_t b : characters) put(b);
+  put(kHighBitRuns), put(A & 0xFF), put(A >> 8);
+  for (std::uint8_t b : attributes) put(b);
+  return image;
+}
+
+constexpr auto kTitleImage = full_screen_image(kTitleCharacters, kTitleAttributes);
+constexpr auto kMenuImage = full_screen_image(kMenuCharacters, kMenuAttributes);
+
+}  // namespace
+
+std::span<const std::uint8_t> title_image() { return kTitleImage; }
+
+std::span<const std::uint8_t> menu_image() { return kMenuImage; }
+
+}  // namespace skyreckon
+"""
+
+
+def source_file():
+    """The whole text of stored_images.cpp."""
+    lines = emit("Title", title_screen()) + [""] + emit("Menu", menu_screen())
+    return HEAD + "\n" + "\n".join(lines) + "\n\n" + TAIL
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes src/shell/stored_images.cpp.")
+    parser.add_argument("output", nargs="?", help="the file to write; standard output without one")
+    args = parser.parse_args()
+    text = source_file()
+    if args.output is None:
+        sys.stdout.write(text)
+    else:
+        # Bytes as they are, "\n" line ends on every system, so the file compares exactly.
+        with open(args.output, "w", encoding="ascii", newline="\n") as f:
+            f.write(text)
 
 
 if __name__ == "__main__":
-    emit("Title", title_screen())
-    print()
-    emit("Menu", menu_screen())
+    main()

@@ -1,3 +1,8 @@
+// Written by tools/encode_screen_image.py, which draws both screens and codes them; do not
+// edit by hand. Change a screen in the tool, then regenerate this file with
+//   python3 tools/encode_screen_image.py src/shell/stored_images.cpp
+// The CTest test tools.stored_images_match_tool fails while this file differs from that.
+
 #include "shell/stored_images.h"
 
 #include <array>
@@ -38,9 +43,8 @@ constexpr std::uint8_t kBoxText = 0x1F;  // bright white on blue: frame and text
 constexpr std::uint8_t kBoxFill = 0x17;  // light grey on blue: blank parts of the box
 constexpr std::uint8_t kShadow = 0x08;   // dark grey on black: the box's drop shadow
 
-// The payloads below are written by tools/encode_screen_image.py, which draws both screens
-// and codes them; edit the screens there and paste its output here. The comment above each
-// screen row gives, 1-based, the columns of its characters and of its attribute spans.
+// The comment above each screen row gives, 1-based, the columns of its characters and of its
+// attribute spans.
 
 // Title characters: escape runs (kEscape, count, character) after the escape word.
 constexpr std::uint8_t kTitleCharacters[] = {
