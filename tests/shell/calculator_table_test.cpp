@@ -25,23 +25,40 @@ struct CalculatorCase {
   MenuChoice choice;
   char menu_key;
   const char* run_keys;           // a whole run, up to the run-again prompt
-  std::size_t report_row;         // 0-based row of its report line on a fresh screen
-  const char* report;             // the report line of run_keys
+  std::size_t report_row;         // 0-based row of its last report line on a fresh screen
+  const char* report;             // the last report line of run_keys
+  int blank_lines;                // empty lines between the report and the run-again prompt
+  bool restart_clears;            // Y starts the next run on a cleared screen
   const char* other_run_keys;     // another whole run, as typed after Y
   const char* other_report;       // its report line
   std::vector<std::string> first_rows;  // the screen while the first prompt waits
-  const char* enter_keys;         // Enter at every prompt, and the least to get through
+  const char* enter_keys;         // Enter at every prompt, and the least to get through (or nullptr)
   std::vector<std::string> enter_screen;  // the screen after that run
 };
 
 const std::vector<CalculatorCase>& calculator_cases() {
   static const std::vector<CalculatorCase> cases = {
+      {"air properties",
+       MenuChoice::AirProperties,
+       '1',
+       "2\r0\r" "2\r20\r20\r" "1\r10\r" "2\r1013.25\r" "1\r50\r",
+       17,
+       "Water Vapor Density                   0.01 (kg/cu m)",
+       2,
+       false,
+       "1\r1000\r" "1\r68\r72\r" "3\r15\r" "1\r29.60\r" "2\r58\r",
+       "",
+       {},
+       nullptr,  // a station pressure of 0 stops the run: see the calculator's own tests
+       {}},
       {"relative humidity",
        MenuChoice::RelativeHumidity,
        '3',
        "2\r" "20\r" "30\r",
        6,
        "RELATIVE HUMIDITY= 186.21 PERCENT",
+       1,
+       true,
        "1\r" "68\r" "50\r",
        "RELATIVE HUMIDITY=  51.90 PERCENT",
        {"1 - Fahrenheit", "2 - Celsius", "Enter Temperature Scale Choice?"},
@@ -67,6 +84,8 @@ const std::vector<CalculatorCase>& calculator_cases() {
        "2\r" "-10\r" "2\r" "30\r",
        11,
        "Windchill           -17.17 F        -27.31 C",
+       1,
+       true,
        "1\r" "50\r" "1\r" "10\r",
        "Windchill            40.52 F          4.73 C",
        {temp_f_line, temp_c_line, "Enter Temperature Scale Choice?"},
@@ -103,6 +122,8 @@ const std::vector<CalculatorCase>& calculator_cases() {
        "2\r" "30\r" "80\r",
        7,
        "T.H.I.               82.92",
+       1,
+       true,
        "1\r" "80\r" "50\r",
        "T.H.I.               73.95",
        {temp_f_line, temp_c_line, "Enter Temperature Scale Choice?"},
@@ -135,14 +156,17 @@ TEST(CalculatorTableTest, EveryCalculatorEndsWithItsReportAndTheRunAgainPrompt) 
     EXPECT_FALSE(run.enter(c.choice, c.run_keys).has_value());  // waits at the run-again prompt
     const auto rows = run.rows();
     EXPECT_EQ(rows[c.report_row], c.report);
-    EXPECT_EQ(rows[c.report_row + 1], "");
-    EXPECT_EQ(rows[c.report_row + 2], run_again_line);
-    EXPECT_EQ(run.terminal.cursor(), (CursorView{static_cast<int>(c.report_row) + 4, 1, CursorShape::Hidden}));
+    for (int blank = 1; blank <= c.blank_lines; ++blank) EXPECT_EQ(rows[c.report_row + blank], "");
+    const std::size_t prompt_row = c.report_row + c.blank_lines + 1;
+    EXPECT_EQ(rows[prompt_row], run_again_line);
+    EXPECT_EQ(rows[prompt_row + 1], "");
+    EXPECT_EQ(run.terminal.cursor(), (CursorView{static_cast<int>(prompt_row) + 2, 1, CursorShape::Hidden}));
   }
 }
 
 TEST(CalculatorTableTest, EnterAtEveryPrompt) {
   for (const CalculatorCase& c : calculator_cases()) {
+    if (c.enter_keys == nullptr) continue;
     SCOPED_TRACE(c.name);
     CalculatorRun run;
     EXPECT_FALSE(run.enter(c.choice, c.enter_keys).has_value());
@@ -152,6 +176,7 @@ TEST(CalculatorTableTest, EnterAtEveryPrompt) {
 
 TEST(CalculatorTableTest, YStartsANewRunOnACleanScreen) {
   for (const CalculatorCase& c : calculator_cases()) {
+    if (!c.restart_clears) continue;  // the large calculators go on below: see their own tests
     SCOPED_TRACE(c.name);
     Session session;
     session.terminal.type(std::string(1, c.menu_key) + c.run_keys + "Y");
@@ -166,8 +191,9 @@ TEST(CalculatorTableTest, TheNewRunOwesNothingToTheLastOne) {
     Session session;
     session.terminal.type(std::string(1, c.menu_key) + c.run_keys + "y" + c.other_run_keys);
     EXPECT_FALSE(session.run().has_value());
-    EXPECT_EQ(session.rows()[2], std::string(c.first_rows[2]) + " " + c.other_run_keys[0]);
-    EXPECT_EQ(session.rows()[c.report_row], c.other_report);
+    CalculatorRun other;
+    EXPECT_FALSE(other.enter(c.choice, c.other_run_keys).has_value());
+    EXPECT_EQ(session.rows(), other.rows());
   }
 }
 
