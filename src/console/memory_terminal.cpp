@@ -7,13 +7,13 @@ namespace skyreckon {
 void MemoryTerminal::type(std::string_view text) { type_at(TerminalTime{0}, text); }
 
 void MemoryTerminal::type_at(TerminalTime when, std::string_view text) {
-  for (const char ch : text) press(std::string(1, ch), when);
+  for (const char ch : text) press(Key::typed(ch), when);
 }
 
-void MemoryTerminal::press(std::string key, TerminalTime when) {
+void MemoryTerminal::press(Key key, TerminalTime when) {
   // Keys arrive in the order typed: a key is never available before the one typed ahead of it.
   if (!keys_.empty()) when = std::max(when, keys_.back().when);
-  keys_.push_back(Scripted{when, std::move(key)});
+  keys_.push_back(Scripted{when, key});
 }
 
 void MemoryTerminal::request_break(TerminalTime when) {
@@ -38,8 +38,8 @@ std::uint8_t MemoryTerminal::attribute(int row, int column) const {
   return shown_.at(row, column).attribute;
 }
 
-std::vector<std::string> MemoryTerminal::queued_keys() const {
-  std::vector<std::string> keys;
+std::vector<Key> MemoryTerminal::queued_keys() const {
+  std::vector<Key> keys;
   for (const Scripted& event : keys_) keys.push_back(event.key);
   return keys;
 }
@@ -55,9 +55,9 @@ bool MemoryTerminal::key_ready() const { return !keys_.empty() && keys_.front().
 
 bool MemoryTerminal::break_ready() const { return !breaks_.empty() && breaks_.front() <= now_; }
 
-std::optional<std::string> MemoryTerminal::poll_key() {
+std::optional<Key> MemoryTerminal::poll_key() {
   if (!key_ready()) return std::nullopt;
-  std::string key = std::move(keys_.front().key);
+  const Key key = keys_.front().key;
   keys_.pop_front();
   return key;
 }

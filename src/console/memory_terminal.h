@@ -31,8 +31,8 @@ class MemoryTerminal : public Terminal {
   void type(std::string_view text);
   /// Types each byte of the text as one key, available once the clock reaches the time.
   void type_at(TerminalTime when, std::string_view text);
-  /// Queues one key text (for example an extended key: NUL and a scan code).
-  void press(std::string key, TerminalTime when = TerminalTime{0});
+  /// Queues one key (for example an extended key), available once the clock reaches the time.
+  void press(Key key, TerminalTime when = TerminalTime{0});
   /// Requests a break (Ctrl+Break) that arrives when the clock reaches the time.
   void request_break(TerminalTime when = TerminalTime{0});
 
@@ -51,11 +51,11 @@ class MemoryTerminal : public Terminal {
   int bells() const { return bells_; }
   const std::vector<Sleep>& sleeps() const { return sleeps_; }
   /// Keys still queued (available now or later), in order.
-  std::vector<std::string> queued_keys() const;
+  std::vector<Key> queued_keys() const;
 
   void present(const ScreenBuffer& screen, CursorView cursor, int border_color) override;
   void bell() override { ++bells_; }
-  std::optional<std::string> poll_key() override;
+  std::optional<Key> poll_key() override;
   void wait_for_input() override;
   TerminalTime now() override { return now_; }
   void sleep_until(TerminalTime deadline) override;
@@ -65,7 +65,7 @@ class MemoryTerminal : public Terminal {
  private:
   struct Scripted {
     TerminalTime when;
-    std::string key;
+    Key key;
   };
   bool key_ready() const;
   bool break_ready() const;

@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include <optional>
+
 #include "shell/calculator_table.h"
 #include "shell/paint_screen_image.h"
 #include "shell/pause.h"
@@ -12,10 +14,11 @@ namespace {
 constexpr int choice_row = 19;     // the cell right after "ENTER NUMBER OF CHOICE:"
 constexpr int choice_column = 40;
 
-// The numeric value of a key text: a single digit 1-9 is its value, every other key 0
-// (letters, punctuation, Enter, Esc and every extended key).
-int key_value(const std::string& key) {
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return key[0] - '0';
+// The numeric value of a key: a digit 1-9 is its value, every other key 0 (letters,
+// punctuation, Enter, Esc and every extended key).
+int key_value(Key key) {
+  const char character = key.character();
+  if (!key.is_extended() && character >= '1' && character <= '9') return character - '0';
   return 0;
 }
 
@@ -38,15 +41,15 @@ MenuChoice main_menu(Console& console) {
   for (;;) {
     console.step(130);
     console.set_cursor(choice_row, choice_column);
-    const std::string key = console.poll_key();
-    if (key.empty()) {
+    const std::optional<Key> key = console.poll_key();
+    if (!key) {
       console.wait_for_key();
       continue;
     }
-    const int value = key_value(key);
+    const int value = key_value(*key);
     if (!available(value)) continue;
     console.step(140);
-    console.print_line(key);
+    console.print_line(key->text());
     console.step(150);
     pause_seconds(console, 1);
     return static_cast<MenuChoice>(value);

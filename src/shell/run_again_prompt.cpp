@@ -1,6 +1,6 @@
 #include "shell/run_again_prompt.h"
 
-#include <string>
+#include <optional>
 
 #include "shell/shell_module.h"
 
@@ -14,10 +14,10 @@ AfterRun run_again_prompt(Console& console, int blank_lines) {
   console.print_line("Press 'Y' for another run or 'N' to exit to Main Menu");
   for (;;) {
     console.step(320);
-    const std::string key = console.poll_key();
-    if (key == "y" || key == "Y") return AfterRun::Restart;
-    if (key == "n" || key == "N") return AfterRun::MainMenu;
-    if (key.empty()) console.wait_for_key();
+    const std::optional<Key> key = console.poll_key();
+    if (key == Key::typed('y') || key == Key::typed('Y')) return AfterRun::Restart;
+    if (key == Key::typed('n') || key == Key::typed('N')) return AfterRun::MainMenu;
+    if (!key) console.wait_for_key();
   }
 }
 

@@ -139,7 +139,7 @@ TEST(PromptNumber, TheCursorWhileWaiting) {
 TEST(PromptNumber, AfterEnterTheDeviceCursorStandsAtTheEndOfTheLine) {
   struct DeviceCase {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<KeyPiece> keys;
     Real value;
     std::vector<std::string> rows;
     int device_row, device_column;
