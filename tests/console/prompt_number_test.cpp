@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_terminal.h"
 #include "support/keys.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/key_codes.h"
-#include "console/memory_terminal.h"
 #include "support/keys.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {

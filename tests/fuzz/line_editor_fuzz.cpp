@@ -13,8 +13,8 @@
 #include "console/console.h"
 #include "console/key.h"
 #include "console/line_editor.h"
-#include "console/memory_terminal.h"
 #include "console/read_line.h"
+#include "support/memory_terminal.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::uint8_t cell_at(const Console& console, int position) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  skyreckon::MemoryTerminal terminal;
+  skyreckon::testing::MemoryTerminal terminal;
   Console console(terminal);
   console.clear_screen();
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)skyreckon::read_line(console);
       console.new_line();
     }
-  } catch (const skyreckon::ScriptExhausted&) {
+  } catch (const skyreckon::testing::ScriptExhausted&) {
   } catch (const skyreckon::BreakStop&) {
   }
 

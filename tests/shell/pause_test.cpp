@@ -4,10 +4,12 @@
 
 #include <chrono>
 
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::MemoryTerminal;
 
 TEST(PauseTest, TickCounts) {
   const std::pair<std::uint16_t, std::uint32_t> cases[] = {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "console/key_codes.h"
-#include "console/memory_terminal.h"
 #include "support/keys.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::MemoryTerminal;
+using testing::ScriptExhausted;
 
 struct Case {
   const char* keys;

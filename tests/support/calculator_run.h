@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/memory_terminal.h"
 #include "shell/calculator.h"
+#include "support/memory_terminal.h"
 #include "support/session.h"
 
 namespace skyreckon::testing {

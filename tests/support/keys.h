@@ -6,7 +6,7 @@
 
 #include "console/key.h"
 #include "console/key_codes.h"
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon::testing {
 

@@ -7,7 +7,7 @@
 
 #include "console/terminal.h"
 
-namespace skyreckon {
+namespace skyreckon::testing {
 
 /// Thrown when the program waits for a key that the script does not hold: the scripted
 /// session is over.
@@ -81,4 +81,4 @@ class MemoryTerminal : public Terminal {
   std::vector<Sleep> sleeps_;
 };
 
-}  // namespace skyreckon
+}  // namespace skyreckon::testing

@@ -1,8 +1,8 @@
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 
 #include <algorithm>
 
-namespace skyreckon {
+namespace skyreckon::testing {
 
 void MemoryTerminal::type(std::string_view text) { type_at(TerminalTime{0}, text); }
 
@@ -88,4 +88,4 @@ void MemoryTerminal::discard_keys() {
   while (key_ready()) keys_.pop_front();
 }
 
-}  // namespace skyreckon
+}  // namespace skyreckon::testing
