@@ -16,10 +16,24 @@ class ScriptExhausted : public std::exception {
   const char* what() const noexcept override { return "the key script is exhausted"; }
 };
 
+/// Thrown when the program waits again and again while nothing changes (no key or break
+/// taken, the clock standing still), as a loop that never takes a ready break would: on a
+/// real terminal it would spin for ever. Nothing in the program catches it, so the test fails.
+class ScriptStalled : public std::exception {
+ public:
+  const char* what() const noexcept override {
+    return "the program waits again and again without anything changing";
+  }
+};
+
 /// An in-memory terminal for tests: a scripted keyboard, a virtual clock that advances only
 /// when the program waits, and a record of what was shown.
 class MemoryTerminal : public Terminal {
  public:
+  /// How many waits in a row may change nothing before the script counts as stalled; far
+  /// more than any loop of the program needs between two changes.
+  static constexpr int stall_limit = 1000;
+
   /// One sleep of the program, on the virtual clock, with what the screen showed meanwhile.
   struct Sleep {
     TerminalTime start;
@@ -69,6 +83,10 @@ class MemoryTerminal : public Terminal {
   };
   bool key_ready() const;
   bool break_ready() const;
+  /// Something changed: a key or break was taken or scripted, or the clock moved.
+  void changed() { idle_waits_ = 0; }
+  /// A wait that changed nothing; throws ScriptStalled past stall_limit of them in a row.
+  void waited_idle();
 
   std::deque<Scripted> keys_;
   std::deque<TerminalTime> breaks_;
@@ -79,6 +97,7 @@ class MemoryTerminal : public Terminal {
   int presents_ = 0;
   int bells_ = 0;
   std::vector<Sleep> sleeps_;
+  int idle_waits_ = 0;  // waits in a row that changed nothing
 };
 
 }  // namespace skyreckon::testing
