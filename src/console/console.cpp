@@ -78,7 +78,7 @@ void Console::put_cell(int row, int column, std::uint8_t character, std::uint8_t
 
 void Console::sound_bell() { terminal_.bell(); }
 
-std::string Console::poll_key() { return terminal_.poll_key().value_or(std::string{}); }
+std::optional<Key> Console::poll_key() { return terminal_.poll_key(); }
 
 void Console::wait_for_key() {
   if (shape_ != CursorShape::Hidden) place_device_cursor();

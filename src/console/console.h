@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/key.h"
 #include "console/screen_buffer.h"
 #include "console/terminal.h"
 
@@ -44,8 +46,8 @@ class Console {
   void put_cell(int row, int column, std::uint8_t character, std::uint8_t attribute);
   /// Sounds the console bell.
   void sound_bell();
-  /// The next key text, or the empty text when no key is waiting. Never blocks.
-  std::string poll_key();
+  /// The next key, or nothing when no key is waiting. Never blocks.
+  std::optional<Key> poll_key();
   /// Shows the screen and blocks until a key is waiting or a break is requested.
   void wait_for_key();
   /// Drops every key typed so far.

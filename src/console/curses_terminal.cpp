@@ -321,12 +321,12 @@ void CursesTerminal::bell() {
   beep();
 }
 
-std::optional<std::string> CursesTerminal::poll_key() {
+std::optional<Key> CursesTerminal::poll_key() {
   check_signals();
   read_input();
   // While the notice about the window size shows, the program sees no key: they wait.
   if (!window_fits() || keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -433,7 +433,7 @@ void CursesTerminal::report_quiet_time() {
 }
 
 void CursesTerminal::collect_keys() {
-  while (std::optional<std::string> key = decoder_.next_key()) keys_.push_back(std::move(*key));
+  while (const std::optional<Key> key = decoder_.next_key()) keys_.push_back(*key);
 }
 
 long long CursesTerminal::escape_timeout_left() const {

@@ -30,7 +30,7 @@ class CursesTerminal : public Terminal {
   /// The terminal's bell.
   void bell() override;
   /// The next decoded key; none while the window is too small for the screen.
-  std::optional<std::string> poll_key() override;
+  std::optional<Key> poll_key() override;
   /// Blocks in poll() until a key can be delivered or a break (SIGINT) arrives.
   void wait_for_input() override;
   /// The monotonic clock (std::chrono::steady_clock).
@@ -78,10 +78,10 @@ class CursesTerminal : public Terminal {
   TerminalSignals signals_;
   /// The curses session; its destructor gives the terminal back.
   std::unique_ptr<Curses> curses_;
-  /// Turns the bytes read into key texts.
+  /// Turns the bytes read into keys.
   KeyDecoder decoder_;
   /// Keys read and decoded, not yet taken by the program, in arrival order.
-  std::deque<std::string> keys_;
+  std::deque<Key> keys_;
   /// When the decoder last got bytes.
   TerminalTime last_byte_time_{};
   /// The quiet milliseconds since then that the decoder has been told of.

@@ -18,7 +18,7 @@ void await_any_key(Console& console) {
     console.take_break();  // the stop is already under way
   }
   console.discard_keys();
-  while (console.poll_key().empty()) {
+  while (!console.poll_key()) {
     console.wait_for_key();
     console.take_break();  // a break while the stop waits is not a key; keep waiting
   }

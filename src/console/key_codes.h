@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-// A key reaches the program as a short text: one character for a key that types one, or
-// NUL followed by the PC keyboard scan code for a key that has no character.
+// The vocabulary of keys (see console/key.h): the characters of the keys that type a control
+// code, and the PC keyboard scan codes of the keys that type no character.
 
 namespace skyreckon {
 
@@ -34,7 +33,7 @@ inline constexpr char ctrl_underscore = 31;
 /// The control code typed by Ctrl with a letter of either case: Ctrl+A is 1, Ctrl+Z is 26.
 constexpr char ctrl_key(char letter) { return static_cast<char>(letter & 0x1F); }
 
-/// PC keyboard scan codes, as they follow the NUL of an extended key.
+/// PC keyboard scan codes of the extended keys; in a key text they follow the NUL.
 namespace scan {
 /// Alt+Backspace.
 inline constexpr std::uint8_t alt_backspace = 14;
@@ -209,14 +208,5 @@ constexpr std::uint8_t alt_digit(char digit) {
   return 0;
 }
 }  // namespace scan
-
-/// The text of a key without a character: NUL, then its scan code.
-inline std::string extended_key(std::uint8_t scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
-
-/// The one text for a key the PC keyboard cannot produce (NUL, then 0xFF); the line editor
-/// answers it with the bell.
-inline std::string unknown_key() { return extended_key(scan::unknown); }
 
 }  // namespace skyreckon

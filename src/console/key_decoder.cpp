@@ -11,30 +11,25 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/key.h"
 #include "console/key_codes.h"
 
 namespace skyreckon {
 namespace {
 
-/// A decoded key before it becomes text: a character, or the scan code of an extended key.
-struct KeyValue {
-  bool extended;
-  std::uint8_t code;
-};
-
-/// An extended key with this scan code.
-constexpr KeyValue ext(std::uint8_t scan_code) { return {true, scan_code}; }
+/// An extended key with this scan code; short, as the tables below use it on every row.
+constexpr Key ext(std::uint8_t scan_code) { return Key::extended(scan_code); }
 
 /// A key that types this character.
-constexpr KeyValue chr(char character) { return {false, static_cast<std::uint8_t>(character)}; }
+constexpr Key chr(char character) { return Key::typed(character); }
 
 /// Anything the PC keyboard cannot produce.
-constexpr KeyValue unknown = ext(scan::unknown);
+constexpr Key unknown = Key::unknown();
 
 /// One terminal sequence and the key it stands for.
 struct KeyRow {
   std::string_view sequence;
-  KeyValue key;
+  Key key;
 };
 
 // Sequences as xterm, tmux, the Linux console and rxvt send them for keys without modifiers.
@@ -135,10 +130,10 @@ constexpr KeyRow key_table[] = {
 
 /// The PC codes of a key alone and together with Shift, Ctrl or Alt.
 struct ModifiedKey {
-  KeyValue plain;
-  KeyValue shift;
-  KeyValue ctrl;
-  KeyValue alt;
+  Key plain;
+  Key shift;
+  Key ctrl;
+  Key alt;
 };
 
 // The PC reports Shift with a cursor or editing key as the key alone.
@@ -224,14 +219,14 @@ constexpr int meta_bit = 8;
 /// The PC key for a combination of modifiers. The PC's keyboard handler looks at Alt first,
 /// then Ctrl, then Shift, so Ctrl+Alt+Left is Alt+Left and Ctrl+Shift+Left is Ctrl+Left.
 /// Meta counts as Alt.
-constexpr KeyValue with_modifiers(const ModifiedKey& keys, int modifiers) {
+constexpr Key with_modifiers(const ModifiedKey& keys, int modifiers) {
   if (modifiers & (alt_bit | meta_bit)) return keys.alt;
   if (modifiers & ctrl_bit) return keys.ctrl;
   if (modifiers & shift_bit) return keys.shift;
   return keys.plain;
 }
 
-using SequenceMap = std::map<std::string, KeyValue, std::less<>>;
+using SequenceMap = std::map<std::string, Key, std::less<>>;
 
 /// Every known sequence: the plain table and the expanded patterns.
 const SequenceMap& known_sequences() {
@@ -259,7 +254,7 @@ const SequenceMap& known_sequences() {
 }
 
 /// The key of a complete escape sequence; an unrecognised one is the unknown key.
-KeyValue lookup(std::string_view sequence) {
+Key lookup(std::string_view sequence) {
   const SequenceMap& sequences = known_sequences();
   const auto found = sequences.find(sequence);
   return found == sequences.end() ? unknown : found->second;
@@ -268,7 +263,7 @@ KeyValue lookup(std::string_view sequence) {
 /// Alt with a printable character, which a terminal sends as ESC and the character. A shifted
 /// character counts as its key (Alt+! is Alt+1, Alt+A is Alt+a), as the PC sees only the key;
 /// Alt+Space is a blank, as the PC reports it.
-KeyValue alt_key(char character) {
+Key alt_key(char character) {
   if (character == ' ') return chr(' ');
   if (const std::uint8_t code = scan::alt_letter(character)) return ext(code);
   // The keys of the main block that are not letters, unshifted and shifted (US layout).
@@ -291,7 +286,7 @@ KeyValue alt_key(char character) {
 /// How much of the front of the held bytes makes one key, and which key.
 struct Step {
   std::size_t length;
-  KeyValue key;
+  Key key;
 };
 
 /// What to do at the end of the bytes held so far: wait for more, or after the timeout
@@ -411,11 +406,6 @@ std::optional<Step> decode_front(std::string_view bytes, bool utf8, bool timed_o
   return Step{1, unknown};
 }
 
-std::string key_text(KeyValue key) {
-  if (key.extended) return extended_key(key.code);
-  return std::string(1, static_cast<char>(key.code));
-}
-
 }  // namespace
 
 KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {}
@@ -438,9 +428,9 @@ void KeyDecoder::elapse(int milliseconds) {
 
 bool KeyDecoder::pending() const { return !held_.empty(); }
 
-std::optional<std::string> KeyDecoder::next_key() {
+std::optional<Key> KeyDecoder::next_key() {
   if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -450,7 +440,7 @@ void KeyDecoder::decode_held(bool timed_out) {
   while (start < held_.size()) {
     const auto step = decode_front(std::string_view(held_).substr(start), utf8_, timed_out);
     if (!step) break;
-    keys_.push_back(key_text(step->key));
+    keys_.push_back(step->key);
     start += step->length;
   }
   held_.erase(0, start);

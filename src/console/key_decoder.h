@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/key.h"
+
 namespace skyreckon {
 
-/// Turns the bytes a terminal sends in raw mode into PC key texts (see console/key_codes.h).
+/// Turns the bytes a terminal sends in raw mode into PC keys (see console/key.h).
 /// Pure: it does no I/O and learns about time only through elapse().
 class KeyDecoder {
  public:
@@ -26,8 +28,8 @@ class KeyDecoder {
   /// True while a partial sequence is held back, waiting for more bytes or for the timeout.
   bool pending() const;
 
-  /// The next decoded key text, in arrival order.
-  std::optional<std::string> next_key();
+  /// The next decoded key, in arrival order.
+  std::optional<Key> next_key();
 
  private:
   /// Decodes as many whole keys from the front of held_ as it can; timed_out forces the rest out.
@@ -35,7 +37,7 @@ class KeyDecoder {
 
   bool utf8_;
   std::string held_;
-  std::deque<std::string> keys_;
+  std::deque<Key> keys_;
   int quiet_ms_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "console/key_codes.h"
 
@@ -85,14 +87,13 @@ const KeyAction* find_action(const KeyAction (&table)[N], std::uint8_t code) {
   return found == std::end(table) ? nullptr : found;
 }
 
-Action classify(std::string_view key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    const auto code = static_cast<std::uint8_t>(key[1]);
+Action classify(Key key) {
+  if (key.is_extended()) {
+    const std::uint8_t code = key.scan_code();
     if (const KeyAction* row = find_action(extended_actions, code)) return row->action;
     return scan::is_plain_function_key(code) ? Action::Ignore : Action::Refuse;
   }
-  if (key.size() != 1) return Action::Refuse;
-  const auto code = static_cast<std::uint8_t>(key[0]);
+  const auto code = static_cast<std::uint8_t>(key.character());
   if (const KeyAction* row = find_action(control_actions, code)) return row->action;
   // DEL (127) is neither printable nor one of the typed control characters.
   if ((code >= 32 && code <= 126) || code >= 128) return Action::Type;
@@ -136,14 +137,14 @@ EditOutcome put_bytes(EditLine& line, std::string_view bytes) {
 
 }  // namespace
 
-EditOutcome edit_line(EditLine& line, std::string_view key) {
+EditOutcome edit_line(EditLine& line, Key key) {
   const Action action = classify(key);
   if (ends_insert_mode(action)) line.insert = false;
   std::string& text = line.text;
   std::size_t& index = line.index;
   switch (action) {
     case Action::Type:
-      return put_bytes(line, key);
+      return put_bytes(line, std::string(1, key.character()));
     case Action::Accept:
       return EditOutcome::Accepted;
     case Action::Backspace:

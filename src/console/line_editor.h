@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
+
+#include "console/key.h"
 
 namespace skyreckon {
 
@@ -25,7 +26,7 @@ enum class EditOutcome {
   Break,     ///< Ctrl+C: stop the program
 };
 
-/// Applies one key text (one character, or NUL and a scan code) to the line.
-EditOutcome edit_line(EditLine& line, std::string_view key);
+/// Applies one key to the line.
+EditOutcome edit_line(EditLine& line, Key key);
 
 }  // namespace skyreckon

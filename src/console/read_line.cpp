@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "console/line_editor.h"
@@ -83,11 +84,11 @@ std::string read_line(Console& console) {
     console.wait_for_key();
     console.show_cursor(CursorShape::Hidden);
     console.check_break();
-    const std::string key = console.poll_key();
-    if (key.empty()) continue;
+    const std::optional<Key> key = console.poll_key();
+    if (!key) continue;
 
     const std::string before = line.text;
-    switch (edit_line(line, key)) {
+    switch (edit_line(line, *key)) {
       case EditOutcome::Accepted:
         // The answer is the whole line, wherever the cursor stood. The cursor moves on to the
         // line's end, so that what follows is written below the whole line, never over it.

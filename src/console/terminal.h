@@ -3,8 +3,8 @@
 #include <chrono>
 #include <exception>
 #include <optional>
-#include <string>
 
+#include "console/key.h"
 #include "console/screen_buffer.h"
 
 namespace skyreckon {
@@ -33,8 +33,8 @@ class Terminal {
   virtual void present(const ScreenBuffer& screen, CursorView cursor, int border_color) = 0;
   /// Sounds the bell.
   virtual void bell() = 0;
-  /// The next key text (one character, or NUL and a scan code) if one is waiting; never blocks.
-  virtual std::optional<std::string> poll_key() = 0;
+  /// The next key if one is waiting; never blocks.
+  virtual std::optional<Key> poll_key() = 0;
   /// Blocks until a key is waiting or a break has been requested.
   virtual void wait_for_input() = 0;
   /// The monotonic clock.

@@ -1,6 +1,6 @@
 #include "shell/main_menu.h"
 
-#include <string>
+#include <optional>
 
 #include "shell/paint_screen_image.h"
 #include "shell/pause.h"
@@ -13,10 +13,11 @@ namespace {
 constexpr int choice_row = 19;     // the cell right after "ENTER NUMBER OF CHOICE:"
 constexpr int choice_column = 40;
 
-// The numeric value of a key text: a single digit 1-9 is its value, every other key 0
-// (letters, punctuation, Enter, Esc and every extended key).
-int key_value(const std::string& key) {
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return key[0] - '0';
+// The numeric value of a key: a digit 1-9 is its value, every other key 0 (letters,
+// punctuation, Enter, Esc and every extended key).
+int key_value(Key key) {
+  const char character = key.character();
+  if (!key.is_extended() && character >= '1' && character <= '9') return character - '0';
   return 0;
 }
 
@@ -32,17 +33,17 @@ MenuChoice main_menu(Console& console, ProgramSteps& steps, bool (*is_available)
   for (;;) {
     steps.begin_step_or_break(ShellStep::poll_menu_key);
     console.set_cursor(choice_row, choice_column);
-    const std::string key = console.poll_key();
-    if (key.empty()) {
+    const std::optional<Key> key = console.poll_key();
+    if (!key) {
       console.wait_for_key();
       continue;
     }
-    const int value = key_value(key);
+    const int value = key_value(*key);
     if (value < 1 || value > 6) continue;
     const auto choice = static_cast<MenuChoice>(value);
     if (choice != MenuChoice::Exit && !is_available(choice)) continue;
     steps.begin_step_or_break(ShellStep::echo_choice);
-    console.print_line(key);
+    console.print_line(key->text());
     steps.begin_step_or_break(ShellStep::choice_pause);
     pause_seconds(console, 1);
     return choice;

@@ -1,6 +1,6 @@
 #include "shell/run_again_prompt.h"
 
-#include <string>
+#include <optional>
 
 #include "shell/shell_steps.h"
 
@@ -13,10 +13,10 @@ AfterRun run_again_prompt(Console& console, ProgramSteps& steps, int blank_lines
   console.print_line("Press 'Y' for another run or 'N' to exit to Main Menu");
   for (;;) {
     steps.begin_step_or_break(ShellStep::poll_run_again_key);
-    const std::string key = console.poll_key();
-    if (key == "y" || key == "Y") return AfterRun::Restart;
-    if (key == "n" || key == "N") return AfterRun::MainMenu;
-    if (key.empty()) console.wait_for_key();
+    const std::optional<Key> key = console.poll_key();
+    if (key == Key::typed('y') || key == Key::typed('Y')) return AfterRun::Restart;
+    if (key == Key::typed('n') || key == Key::typed('N')) return AfterRun::MainMenu;
+    if (!key) console.wait_for_key();
   }
 }
 

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "console/fatal_error.h"
-#include "console/memory_terminal.h"
 #include "support/fault.h"
+#include "support/memory_terminal.h"
 #include "support/session.h"
 
 namespace skyreckon {
 namespace {
 
 using testing::fault_of;
+using testing::MemoryTerminal;
 
 class ConsoleTest : public ::testing::Test {
  protected:

@@ -4,13 +4,14 @@
 
 #include <chrono>
 
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "support/session.h"
 
 namespace skyreckon {
 namespace {
 
 using std::chrono::seconds;
+using testing::MemoryTerminal;
 using testing::rows_text;
 using testing::shown_rows;
 

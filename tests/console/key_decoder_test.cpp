@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "console/key.h"
 #include "console/key_codes.h"
 
 namespace skyreckon {
 namespace {
 
 using namespace std::string_literals;
-using Keys = std::vector<std::string>;
+using Keys = std::vector<Key>;
 
 /// Every key the decoder has finished, in order.
 Keys drain(KeyDecoder& decoder) {
@@ -22,9 +23,12 @@ Keys drain(KeyDecoder& decoder) {
   return keys;
 }
 
-std::string ext(std::uint8_t scan_code) { return extended_key(scan_code); }
+Key ext(std::uint8_t scan_code) { return Key::extended(scan_code); }
+
+Key chr(char character) { return Key::typed(character); }
 
 const std::string esc(1, key_char::escape);
+const Key esc_key = Key::typed(key_char::escape);
 
 /// The bytes of a case, readable in a failure message.
 std::string visible(const std::string& bytes) {
@@ -50,31 +54,31 @@ std::string visible(const std::string& bytes) {
 struct KeyCase {
   const char* name;
   std::string bytes;
-  std::string key;
+  Key key;
 };
 
 // As xterm (TERM=xterm-256color) and tmux (TERM=tmux-256color) send the keys, plus the
 // forms of the Linux console and rxvt.
 const KeyCase key_cases[] = {
     // Keys that type one character.
-    {"letter", "a", "a"},
-    {"capital letter", "Z", "Z"},
-    {"digit", "7", "7"},
-    {"space", " ", " "},
-    {"tilde", "~", "~"},
-    {"Enter", "\r", "\r"},
-    {"Ctrl+J stays a line feed", "\n", "\n"},
-    {"Tab", "\t", "\t"},
-    {"Backspace as DEL", "\x7f", "\b"},
-    {"Backspace as BS", "\b", "\b"},
-    {"Ctrl+A", "\x01", "\x01"},
-    {"Ctrl+C", "\x03", "\x03"},
-    {"Ctrl+Z", "\x1a", "\x1a"},
-    {"Ctrl+\\", "\x1c", "\x1c"},
-    {"Ctrl+]", "\x1d", "\x1d"},
-    {"Ctrl+^", "\x1e", "\x1e"},
-    {"Ctrl+_", "\x1f", "\x1f"},
-    {"NUL from Ctrl+Space", "\0"s, unknown_key()},
+    {"letter", "a", chr('a')},
+    {"capital letter", "Z", chr('Z')},
+    {"digit", "7", chr('7')},
+    {"space", " ", chr(' ')},
+    {"tilde", "~", chr('~')},
+    {"Enter", "\r", chr('\r')},
+    {"Ctrl+J stays a line feed", "\n", chr('\n')},
+    {"Tab", "\t", chr('\t')},
+    {"Backspace as DEL", "\x7f", chr('\b')},
+    {"Backspace as BS", "\b", chr('\b')},
+    {"Ctrl+A", "\x01", chr('\x01')},
+    {"Ctrl+C", "\x03", chr('\x03')},
+    {"Ctrl+Z", "\x1a", chr('\x1a')},
+    {"Ctrl+\\", "\x1c", chr('\x1c')},
+    {"Ctrl+]", "\x1d", chr('\x1d')},
+    {"Ctrl+^", "\x1e", chr('\x1e')},
+    {"Ctrl+_", "\x1f", chr('\x1f')},
+    {"NUL from Ctrl+Space", "\0"s, Key::unknown()},
 
     // Function keys alone.
     {"F1", esc + "OP", ext(59)},
@@ -207,33 +211,33 @@ const KeyCase key_cases[] = {
     {"Alt+! is Alt+1", esc + "!", ext(120)},
     {"Alt+]", esc + "]", ext(27)},
     {"Alt+,", esc + ",", ext(51)},
-    {"Alt+Space types a blank", esc + " ", " "},
+    {"Alt+Space types a blank", esc + " ", chr(' ')},
     {"Alt+Backspace", esc + "\x7f", ext(14)},
     {"Alt+Enter", esc + "\r", ext(28)},
     {"Alt+Tab", esc + "\t", ext(165)},
 
     // The numeric keypad in application mode types its characters.
-    {"keypad 0", esc + "Op", "0"},
-    {"keypad 1", esc + "Oq", "1"},
-    {"keypad 2", esc + "Or", "2"},
-    {"keypad 3", esc + "Os", "3"},
-    {"keypad 4", esc + "Ot", "4"},
-    {"keypad 5", esc + "Ou", "5"},
-    {"keypad 6", esc + "Ov", "6"},
-    {"keypad 7", esc + "Ow", "7"},
-    {"keypad 8", esc + "Ox", "8"},
-    {"keypad 9", esc + "Oy", "9"},
-    {"keypad .", esc + "On", "."},
-    {"keypad ,", esc + "Ol", ","},
-    {"keypad Enter", esc + "OM", "\r"},
-    {"keypad +", esc + "Ok", "+"},
-    {"keypad -", esc + "Om", "-"},
-    {"keypad *", esc + "Oj", "*"},
-    {"keypad /", esc + "Oo", "/"},
-    {"keypad =", esc + "OX", "="},
+    {"keypad 0", esc + "Op", chr('0')},
+    {"keypad 1", esc + "Oq", chr('1')},
+    {"keypad 2", esc + "Or", chr('2')},
+    {"keypad 3", esc + "Os", chr('3')},
+    {"keypad 4", esc + "Ot", chr('4')},
+    {"keypad 5", esc + "Ou", chr('5')},
+    {"keypad 6", esc + "Ov", chr('6')},
+    {"keypad 7", esc + "Ow", chr('7')},
+    {"keypad 8", esc + "Ox", chr('8')},
+    {"keypad 9", esc + "Oy", chr('9')},
+    {"keypad .", esc + "On", chr('.')},
+    {"keypad ,", esc + "Ol", chr(',')},
+    {"keypad Enter", esc + "OM", chr('\r')},
+    {"keypad +", esc + "Ok", chr('+')},
+    {"keypad -", esc + "Om", chr('-')},
+    {"keypad *", esc + "Oj", chr('*')},
+    {"keypad /", esc + "Oo", chr('/')},
+    {"keypad =", esc + "OX", chr('=')},
     {"keypad centre, Num Lock off", esc + "OE", ext(76)},
     {"Ctrl with keypad centre", esc + "[1;5E", ext(143)},
-    {"Alt with keypad centre has no PC code", esc + "[1;3E", unknown_key()},
+    {"Alt with keypad centre has no PC code", esc + "[1;3E", Key::unknown()},
 
     // Linux console and rxvt.
     {"F1 (Linux console)", esc + "[[A", ext(59)},
@@ -254,25 +258,25 @@ const KeyCase key_cases[] = {
     {"Shift+F11 (rxvt)", esc + "[23$", ext(135)},
 
     // Complete sequences of no PC key are consumed whole.
-    {"unknown tilde key", esc + "[99~", unknown_key()},
-    {"unknown final byte", esc + "[1;5Z", unknown_key()},
-    {"unknown SS3 key", esc + "Oz", unknown_key()},
-    {"device attributes report", esc + "[?1;2c", unknown_key()},
-    {"start of a bracketed paste", esc + "[200~", unknown_key()},
+    {"unknown tilde key", esc + "[99~", Key::unknown()},
+    {"unknown final byte", esc + "[1;5Z", Key::unknown()},
+    {"unknown SS3 key", esc + "Oz", Key::unknown()},
+    {"device attributes report", esc + "[?1;2c", Key::unknown()},
+    {"start of a bracketed paste", esc + "[200~", Key::unknown()},
 
     // Typed characters from a UTF-8 terminal.
-    {"e acute", "\xC3\xA9", "\x82"},
-    {"C cedilla", "\xC3\x87", "\x80"},
-    {"n tilde", "\xC3\xB1", "\xA4"},
-    {"degree sign", "\xC2\xB0", "\xF8"},
-    {"box corner", "\xE2\x95\x94", "\xC9"},
-    {"no-break space", "\xC2\xA0", "\xFF"},
-    {"Greek beta", "\xCE\xB2", "\xE1"},
-    {"smiling face is no key", "\xE2\x98\xBA", unknown_key()},
-    {"house is no key", "\xE2\x8C\x82", unknown_key()},
-    {"euro sign", "\xE2\x82\xAC", unknown_key()},
-    {"emoji", "\xF0\x9F\x98\x80", unknown_key()},
-    {"C1 control", "\xC2\x85", unknown_key()},
+    {"e acute", "\xC3\xA9", chr('\x82')},
+    {"C cedilla", "\xC3\x87", chr('\x80')},
+    {"n tilde", "\xC3\xB1", chr('\xA4')},
+    {"degree sign", "\xC2\xB0", chr('\xF8')},
+    {"box corner", "\xE2\x95\x94", chr('\xC9')},
+    {"no-break space", "\xC2\xA0", chr('\xFF')},
+    {"Greek beta", "\xCE\xB2", chr('\xE1')},
+    {"smiling face is no key", "\xE2\x98\xBA", Key::unknown()},
+    {"house is no key", "\xE2\x8C\x82", Key::unknown()},
+    {"euro sign", "\xE2\x82\xAC", Key::unknown()},
+    {"emoji", "\xF0\x9F\x98\x80", Key::unknown()},
+    {"C1 control", "\xC2\x85", Key::unknown()},
 };
 
 TEST(KeyDecoder, DecodesEveryKey) {
@@ -294,7 +298,7 @@ TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
   EXPECT_EQ(drain(decoder), Keys{});
   EXPECT_TRUE(decoder.pending());
   decoder.elapse(1);
-  EXPECT_EQ(drain(decoder), Keys{esc});
+  EXPECT_EQ(drain(decoder), Keys{esc_key});
   EXPECT_FALSE(decoder.pending());
 }
 
@@ -302,10 +306,10 @@ TEST(KeyDecoder, LongQuietSpellCompletesEsc) {
   KeyDecoder decoder(true);
   decoder.feed(esc);
   decoder.elapse(INT_MAX);
-  EXPECT_EQ(drain(decoder), Keys{esc});
+  EXPECT_EQ(drain(decoder), Keys{esc_key});
   decoder.feed(esc);
   decoder.elapse(INT_MAX);
-  EXPECT_EQ(drain(decoder), Keys{esc});
+  EXPECT_EQ(drain(decoder), Keys{esc_key});
 }
 
 TEST(KeyDecoder, EachByteRestartsTheTimeout) {
@@ -339,20 +343,20 @@ TEST(KeyDecoder, EscThenFiveAfterTheTimeout) {
   decoder.feed(esc);
   decoder.elapse(KeyDecoder::escape_timeout_ms);
   decoder.feed("5");
-  EXPECT_EQ(drain(decoder), (Keys{esc, "5"}));
+  EXPECT_EQ(drain(decoder), (Keys{esc_key, chr('5')}));
 }
 
 // What a partial sequence becomes when the rest never comes.
 TEST(KeyDecoder, TimeoutCompletesWhatIsHeld) {
   const KeyCase cases[] = {
-      {"lone Esc", esc, esc},
+      {"lone Esc", esc, esc_key},
       {"Alt+[", esc + "[", ext(scan::alt_left_bracket)},
       {"Alt+O", esc + "O", ext(scan::alt_letter('O'))},
-      {"broken control sequence", esc + "[1;5", unknown_key()},
-      {"broken Linux console key", esc + "[[", unknown_key()},
-      {"broken SS3 sequence", esc + "O2", unknown_key()},
-      {"first byte of e acute", "\xC3", unknown_key()},
-      {"two bytes of a smiling face", "\xE2\x98", unknown_key()},
+      {"broken control sequence", esc + "[1;5", Key::unknown()},
+      {"broken Linux console key", esc + "[[", Key::unknown()},
+      {"broken SS3 sequence", esc + "O2", Key::unknown()},
+      {"first byte of e acute", "\xC3", Key::unknown()},
+      {"two bytes of a smiling face", "\xE2\x98", Key::unknown()},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -392,8 +396,8 @@ TEST(KeyDecoder, SeveralKeysInOneReadStayInOrder) {
   KeyDecoder decoder(true);
   decoder.feed("a" + esc + "[A" + esc + "OPb\xC3\xA9\r" + esc + "[3;5~\x7f" + esc + "Oq");
   decoder.feed("x" + esc + "OB");
-  EXPECT_EQ(drain(decoder), (Keys{"a", ext(scan::up), ext(scan::f1), "b", "\x82", "\r", ext(scan::ctrl_del), "\b",
-                                  "1", "x", ext(scan::down)}));
+  EXPECT_EQ(drain(decoder), (Keys{chr('a'), ext(scan::up), ext(scan::f1), chr('b'), chr('\x82'), chr('\r'),
+                                  ext(scan::ctrl_del), chr('\b'), chr('1'), chr('x'), ext(scan::down)}));
 }
 
 // A sequence ends where a byte cannot belong to it; that byte is never swallowed.
@@ -404,16 +408,16 @@ TEST(KeyDecoder, SequenceBoundaries) {
     Keys keys;
   };
   const Case cases[] = {
-      {"Esc Esc then a key", esc + esc + "[A", {esc, ext(scan::up)}},
-      {"Esc with Ctrl+A", esc + "\x01", {esc, "\x01"}},
-      {"Esc with a typed character", esc + "\xC3\xA9", {esc, "\x82"}},
-      {"unknown sequence then a letter", esc + "[99~x", {unknown_key(), "x"}},
-      {"report then a letter", esc + "[?1;2cA", {unknown_key(), "A"}},
-      {"unknown SS3 then a letter", esc + "Ozq", {unknown_key(), "q"}},
-      {"control sequence cut by Enter", esc + "[1\r", {unknown_key(), "\r"}},
-      {"Alt+[ then Enter", esc + "[\r", {ext(scan::alt_left_bracket), "\r"}},
+      {"Esc Esc then a key", esc + esc + "[A", {esc_key, ext(scan::up)}},
+      {"Esc with Ctrl+A", esc + "\x01", {esc_key, chr('\x01')}},
+      {"Esc with a typed character", esc + "\xC3\xA9", {esc_key, chr('\x82')}},
+      {"unknown sequence then a letter", esc + "[99~x", {Key::unknown(), chr('x')}},
+      {"report then a letter", esc + "[?1;2cA", {Key::unknown(), chr('A')}},
+      {"unknown SS3 then a letter", esc + "Ozq", {Key::unknown(), chr('q')}},
+      {"control sequence cut by Enter", esc + "[1\r", {Key::unknown(), chr('\r')}},
+      {"Alt+[ then Enter", esc + "[\r", {ext(scan::alt_left_bracket), chr('\r')}},
       {"Alt+O then a key", esc + "O" + esc + "[A", {ext(scan::alt_letter('O')), ext(scan::up)}},
-      {"broken Linux console key then Ctrl+A", esc + "[[\x01", {unknown_key(), "\x01"}},
+      {"broken Linux console key then Ctrl+A", esc + "[[\x01", {Key::unknown(), chr('\x01')}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -427,9 +431,9 @@ TEST(KeyDecoder, SequenceBoundaries) {
 TEST(KeyDecoder, EscEscAtTheTimeoutIsTwoEscs) {
   KeyDecoder decoder(true);
   decoder.feed(esc + esc);
-  EXPECT_EQ(drain(decoder), Keys{esc});
+  EXPECT_EQ(drain(decoder), Keys{esc_key});
   decoder.elapse(KeyDecoder::escape_timeout_ms);
-  EXPECT_EQ(drain(decoder), Keys{esc});
+  EXPECT_EQ(drain(decoder), Keys{esc_key});
 }
 
 TEST(KeyDecoder, InvalidUtf8NeverSticks) {
@@ -439,15 +443,15 @@ TEST(KeyDecoder, InvalidUtf8NeverSticks) {
     Keys keys;
   };
   const Case cases[] = {
-      {"stray continuation byte", "\x80", {unknown_key()}},
-      {"byte never used in UTF-8", "\xFF", {unknown_key()}},
-      {"overlong slash", "\xC0\xAF", {unknown_key(), unknown_key()}},
-      {"overlong three-byte form", "\xE0\x80\xAF", {unknown_key(), unknown_key(), unknown_key()}},
-      {"surrogate", "\xED\xA0\x80", {unknown_key(), unknown_key(), unknown_key()}},
-      {"above U+10FFFF", "\xF4\x90\x80\x80", {unknown_key(), unknown_key(), unknown_key(), unknown_key()}},
-      {"lead byte then ASCII", "\xC3(", {unknown_key(), "("}},
-      {"cut character then a key", "\xE2\x98" + esc + "[A", {unknown_key(), ext(scan::up)}},
-      {"cut four-byte character then a letter", "\xF0\x9F\x98z", {unknown_key(), "z"}},
+      {"stray continuation byte", "\x80", {Key::unknown()}},
+      {"byte never used in UTF-8", "\xFF", {Key::unknown()}},
+      {"overlong slash", "\xC0\xAF", {Key::unknown(), Key::unknown()}},
+      {"overlong three-byte form", "\xE0\x80\xAF", {Key::unknown(), Key::unknown(), Key::unknown()}},
+      {"surrogate", "\xED\xA0\x80", {Key::unknown(), Key::unknown(), Key::unknown()}},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", {Key::unknown(), Key::unknown(), Key::unknown(), Key::unknown()}},
+      {"lead byte then ASCII", "\xC3(", {Key::unknown(), chr('(')}},
+      {"cut character then a key", "\xE2\x98" + esc + "[A", {Key::unknown(), ext(scan::up)}},
+      {"cut four-byte character then a letter", "\xF0\x9F\x98z", {Key::unknown(), chr('z')}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -461,7 +465,7 @@ TEST(KeyDecoder, InvalidUtf8NeverSticks) {
 TEST(KeyDecoder, WithoutUtf8HighBytesAreUnknown) {
   KeyDecoder decoder(false);
   decoder.feed("\xC3\xA9" "\xE9" + esc + "OAy");
-  EXPECT_EQ(drain(decoder), (Keys{unknown_key(), unknown_key(), unknown_key(), ext(scan::up), "y"}));
+  EXPECT_EQ(drain(decoder), (Keys{Key::unknown(), Key::unknown(), Key::unknown(), ext(scan::up), chr('y')}));
   EXPECT_FALSE(decoder.pending());
 }
 

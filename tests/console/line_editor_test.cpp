@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/key.h"
 #include "console/key_codes.h"
 #include "support/keys.h"
 
@@ -18,15 +19,15 @@ struct EditRun {
   EditOutcome last = EditOutcome::Continue;
 };
 
-EditRun run(const std::vector<std::string>& script, EditLine start = {}) {
+EditRun run(const std::vector<Key>& script, EditLine start = {}) {
   EditRun result{std::move(start)};
-  for (const std::string& key : script) result.last = edit_line(result.line, key);
+  for (const Key key : script) result.last = edit_line(result.line, key);
   return result;
 }
 
 struct EditCase {
   const char* name;
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   std::string text;
   std::size_t index;
   bool insert;
@@ -133,7 +134,7 @@ TEST(LineEditor, TheLineHoldsAtMost255Bytes) {
   const std::string full(255, '1');
   struct LimitCase {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     EditOutcome outcome;
     std::string text;
     std::size_t index;
@@ -172,38 +173,37 @@ TEST(LineEditor, TheLineHoldsAtMost255Bytes) {
 TEST(LineEditor, RefusedIgnoredAndEndingKeys) {
   struct OutcomeCase {
     const char* name;
-    std::string key;
+    Key key;
     EditOutcome outcome;
   };
   const OutcomeCase cases[] = {
-      {"Up", extended_key(scan::up), EditOutcome::Bell},
-      {"Down", extended_key(scan::down), EditOutcome::Bell},
-      {"Page Up", extended_key(scan::page_up), EditOutcome::Bell},
-      {"Page Down", extended_key(scan::page_down), EditOutcome::Bell},
-      {"Ctrl+Home", extended_key(scan::ctrl_home), EditOutcome::Bell},
-      {"Ctrl+Page Down", extended_key(scan::ctrl_page_down), EditOutcome::Bell},
-      {"Ctrl+Page Up", extended_key(scan::ctrl_page_up), EditOutcome::Bell},
-      {"Shift+Tab", extended_key(scan::shift_tab), EditOutcome::Bell},
-      {"Shift+F1", extended_key(scan::shift_function_key(1)), EditOutcome::Bell},
-      {"Ctrl+F10", extended_key(scan::ctrl_function_key(10)), EditOutcome::Bell},
-      {"Alt+F12", extended_key(scan::alt_function_key(12)), EditOutcome::Bell},
-      {"Alt+X", extended_key(scan::alt_letter('x')), EditOutcome::Bell},
-      {"Alt+5", extended_key(scan::alt_digit('5')), EditOutcome::Bell},
+      {"Up", Key::extended(scan::up), EditOutcome::Bell},
+      {"Down", Key::extended(scan::down), EditOutcome::Bell},
+      {"Page Up", Key::extended(scan::page_up), EditOutcome::Bell},
+      {"Page Down", Key::extended(scan::page_down), EditOutcome::Bell},
+      {"Ctrl+Home", Key::extended(scan::ctrl_home), EditOutcome::Bell},
+      {"Ctrl+Page Down", Key::extended(scan::ctrl_page_down), EditOutcome::Bell},
+      {"Ctrl+Page Up", Key::extended(scan::ctrl_page_up), EditOutcome::Bell},
+      {"Shift+Tab", Key::extended(scan::shift_tab), EditOutcome::Bell},
+      {"Shift+F1", Key::extended(scan::shift_function_key(1)), EditOutcome::Bell},
+      {"Ctrl+F10", Key::extended(scan::ctrl_function_key(10)), EditOutcome::Bell},
+      {"Alt+F12", Key::extended(scan::alt_function_key(12)), EditOutcome::Bell},
+      {"Alt+X", Key::extended(scan::alt_letter('x')), EditOutcome::Bell},
+      {"Alt+5", Key::extended(scan::alt_digit('5')), EditOutcome::Bell},
       {"Ctrl+G", ctrl('G'), EditOutcome::Bell},
       {"Ctrl+L", ctrl('L'), EditOutcome::Bell},
       {"Ctrl+T", ctrl('T'), EditOutcome::Bell},
-      {"Ctrl+^", std::string(1, key_char::ctrl_caret), EditOutcome::Bell},
-      {"Ctrl+_", std::string(1, key_char::ctrl_underscore), EditOutcome::Bell},
-      {"DEL", "\x7F", EditOutcome::Bell},
-      {"NUL alone", std::string(1, '\0'), EditOutcome::Bell},
-      {"the unknown key", unknown_key(), EditOutcome::Bell},
-      {"F1", extended_key(scan::f1), EditOutcome::Ignored},
-      {"F10", extended_key(scan::f10), EditOutcome::Ignored},
-      {"F11", extended_key(scan::f11), EditOutcome::Ignored},
-      {"F12", extended_key(scan::f12), EditOutcome::Ignored},
-      {"an empty key text", "", EditOutcome::Bell},
+      {"Ctrl+^", Key::typed(key_char::ctrl_caret), EditOutcome::Bell},
+      {"Ctrl+_", Key::typed(key_char::ctrl_underscore), EditOutcome::Bell},
+      {"DEL", Key::typed('\x7F'), EditOutcome::Bell},
+      {"NUL alone", Key::typed('\0'), EditOutcome::Bell},
+      {"the unknown key", Key::unknown(), EditOutcome::Bell},
+      {"F1", Key::extended(scan::f1), EditOutcome::Ignored},
+      {"F10", Key::extended(scan::f10), EditOutcome::Ignored},
+      {"F11", Key::extended(scan::f11), EditOutcome::Ignored},
+      {"F12", Key::extended(scan::f12), EditOutcome::Ignored},
       {"Ctrl+C", ctrl('C'), EditOutcome::Break},
-      {"Enter", "\r", EditOutcome::Accepted},
+      {"Enter", kEnter, EditOutcome::Accepted},
   };
   for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "support/fault.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::MemoryTerminal;
 
 constexpr ProgramModule calculator{"CALCULAT", 0x0007};
 constexpr ProgramModule dialogue{"DIALOGUE", 0x0008};

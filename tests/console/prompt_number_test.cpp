@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_terminal.h"
 #include "support/keys.h"
 #include "support/fault.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
@@ -140,7 +140,7 @@ TEST(PromptNumber, TheCursorWhileWaiting) {
 TEST(PromptNumber, AfterEnterTheDeviceCursorStandsAtTheEndOfTheLine) {
   struct DeviceCase {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<KeyPiece> keys;
     Real value;
     std::vector<std::string> rows;
     int device_row, device_column;

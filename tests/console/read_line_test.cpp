@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "console/key_codes.h"
-#include "console/memory_terminal.h"
 #include "support/keys.h"
 #include "support/fault.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
@@ -26,8 +26,8 @@ struct Editing {
     console.clear_screen();
   }
 
-  // Queues keys: an extended key (NUL first) whole, any other text byte by byte.
-  void keys(const std::vector<std::string>& parts) { press_keys(terminal, parts); }
+  // Queues keys: a key as it is, a text byte by byte.
+  void keys(const std::vector<KeyPiece>& pieces) { press_keys(terminal, pieces); }
 
   // Edits until the script runs out; the terminal then shows the screen of the last wait.
   void edit_until_script_ends() { EXPECT_THROW(read_line(console), ScriptExhausted); }
@@ -62,7 +62,7 @@ TEST_F(ReadLineTest, EchoesTheLineAndReturnsIt) {
 TEST_F(ReadLineTest, EditsRedrawTheRow) {
   struct ScreenCase {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<KeyPiece> keys;
     std::string row;
     CursorView cursor;
   };
@@ -88,7 +88,7 @@ TEST_F(ReadLineTest, EditsRedrawTheRow) {
     SCOPED_TRACE(c.name);
     Editing e;
     e.console.write_text("? ");
-    for (const std::string& key : c.keys) e.keys({key});
+    for (const KeyPiece& piece : c.keys) e.keys({piece});
     e.edit_until_script_ends();
     EXPECT_EQ(e.shown(1), c.row);
     EXPECT_EQ(e.shown(2), "");
@@ -101,7 +101,7 @@ TEST_F(ReadLineTest, EditsRedrawTheRow) {
 
 TEST_F(ReadLineTest, RefusedKeysRingTheBellAndFunctionKeysAreSilent) {
   console.write_text("? ");
-  keys({"7", kUp, "\x07", kF1, extended_key(scan::f12), unknown_key(), kEnter});
+  keys({"7", kUp, "\x07", kF1, Key::extended(scan::f12), Key::unknown(), kEnter});
   EXPECT_EQ(read_line(console), "7");
   EXPECT_EQ(terminal.bells(), 3);
   EXPECT_EQ(model_row(1), "? 7");
@@ -159,7 +159,7 @@ TEST(ReadLine, ALineEndingInColumn80WaitsInThePendingWrap) {
   const std::string full(78, 'x');
   struct Step {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<KeyPiece> keys;
     std::string row2;
     CursorView cursor;
   };
@@ -174,7 +174,7 @@ TEST(ReadLine, ALineEndingInColumn80WaitsInThePendingWrap) {
     SCOPED_TRACE(step.name);
     Editing e;
     e.console.write_text("? ");
-    for (const std::string& key : step.keys) e.keys({key});
+    for (const KeyPiece& piece : step.keys) e.keys({piece});
     e.edit_until_script_ends();
     EXPECT_EQ(e.shown(1), "? " + full);
     EXPECT_EQ(e.shown(2), step.row2);
@@ -282,7 +282,7 @@ TEST_F(ReadLineTest, CtrlCStopsWithABreakAtTheCursor) {
   EXPECT_EQ(console.device_row(), 1);
   EXPECT_EQ(console.device_column(), 5);
   EXPECT_EQ(console.cursor_view().shape, CursorShape::Hidden);
-  EXPECT_EQ(terminal.queued_keys(), std::vector<std::string>{"4"});
+  EXPECT_EQ(terminal.queued_keys(), typed_keys("4"));
 }
 
 TEST_F(ReadLineTest, ARequestedBreakStopsTheWait) {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/key_codes.h"
+#include "console/key.h"
 #include "console/line_editor.h"
 #include "console/program_stop.h"
-#include "console/memory_terminal.h"
 #include "console/read_line.h"
+#include "support/memory_terminal.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::uint8_t cell_at(const Console& console, int position) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  skyreckon::MemoryTerminal terminal;
+  skyreckon::testing::MemoryTerminal terminal;
   Console console(terminal);
   console.clear_screen();
 
@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The rest are keys: NUL and a byte is an extended key, NUL NUL a break; key n arrives at
   // time n, a break together with the key after it (and is noticed first).
-  std::vector<std::string> keys;
+  std::vector<skyreckon::Key> keys;
   for (std::size_t at = 2; at < size; ++at) {
     if (data[at] != 0) {
-      keys.emplace_back(1, static_cast<char>(data[at]));
+      keys.push_back(skyreckon::Key::typed(static_cast<char>(data[at])));
     } else if (at + 1 < size && data[at + 1] != 0) {
-      keys.push_back(skyreckon::extended_key(data[++at]));
+      keys.push_back(skyreckon::Key::extended(data[++at]));
     } else {
       ++at;
       terminal.request_break(skyreckon::TerminalTime(keys.size()));
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)skyreckon::read_line(console);
       console.new_line();
     }
-  } catch (const skyreckon::ScriptExhausted&) {
+  } catch (const skyreckon::testing::ScriptExhausted&) {
   } catch (const skyreckon::ProgramStop&) {
   }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 #include "support/calculator_run.h"
 #include "support/golden.h"
 #include "support/session.h"
@@ -19,7 +19,7 @@ TEST(GoldenScreens, Title) {
   ASSERT_FALSE(session.terminal.sleeps().empty());
   // The title is on screen during the first pause; show that screen on a terminal of its own
   // to read its rows.
-  MemoryTerminal title;
+  testing::MemoryTerminal title;
   title.present(session.terminal.sleeps().front().screen, CursorView{}, 0);
   EXPECT_TRUE(matches_golden(testing::shown_rows(title), "title"));
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console/memory_terminal.h"
 #include "shell/stored_images.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::MemoryTerminal;
 
 TEST(PaintScreenImageTest, LeavesCursorAndColoursAsTheyWere) {
   MemoryTerminal terminal;

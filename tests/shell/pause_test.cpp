@@ -4,11 +4,13 @@
 
 #include <chrono>
 
-#include "console/memory_terminal.h"
 #include "support/fault.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
+
+using testing::MemoryTerminal;
 
 TEST(PauseTest, TickCounts) {
   const std::pair<std::uint16_t, std::uint32_t> cases[] = {
@@ -39,8 +41,8 @@ TEST(PauseTest, SleepsTheWholePauseAndLeavesKeysQueued) {
   ASSERT_EQ(terminal.sleeps().size(), 1u);
   EXPECT_EQ(terminal.sleeps()[0].end - terminal.sleeps()[0].start, ticks_duration(54));
   EXPECT_EQ(terminal.now(), ticks_duration(54));
-  EXPECT_EQ(console.poll_key(), "a");
-  EXPECT_EQ(console.poll_key(), "b");
+  EXPECT_EQ(console.poll_key(), Key::typed('a'));
+  EXPECT_EQ(console.poll_key(), Key::typed('b'));
 }
 
 TEST(PauseTest, ABreakEndsThePauseAtOnce) {

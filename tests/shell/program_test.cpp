@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "console/key.h"
 #include "console/key_codes.h"
 #include "shell/pause.h"
 #include "support/session.h"
@@ -41,9 +42,13 @@ TEST(ProgramTest, KeysThatAreNoAvailableChoiceChangeNothing) {
 
   Session with_keys;
   with_keys.terminal.type("0789a \r\x1b\x03");
-  with_keys.terminal.press(extended_key(scan::f1));
-  with_keys.terminal.press(extended_key(scan::up));
-  with_keys.terminal.press(extended_key(scan::alt_digit('1')));
+  with_keys.terminal.press(Key::extended(scan::f1));
+  with_keys.terminal.press(Key::extended(scan::up));
+  with_keys.terminal.press(Key::extended(scan::alt_digit('1')));
+  // Alt+, Alt+. and Alt+/ have the codes of the characters 3, 4 and 5: still no choice.
+  for (const std::uint8_t code : {scan::alt_comma, scan::alt_period, scan::alt_slash}) {
+    with_keys.terminal.press(Key::extended(code));
+  }
   EXPECT_FALSE(with_keys.run().has_value());
   EXPECT_TRUE(with_keys.terminal.queued_keys().empty());  // every key was consumed
   EXPECT_EQ(with_keys.terminal.sleeps().size(), 1u);      // no echo pause

@@ -3,25 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "console/key_codes.h"
-#include "console/memory_terminal.h"
+#include "support/keys.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon {
 namespace {
 
+using testing::MemoryTerminal;
+using testing::ScriptExhausted;
+
 struct Case {
   const char* keys;
   AfterRun expected;
-  std::vector<std::string> left_queued;
+  const char* left_queued;
 };
 
 TEST(RunAgainPromptTest, AnswersAndIgnoredKeys) {
   const Case cases[] = {
-      {"Y", AfterRun::Restart, {}},
-      {"y", AfterRun::Restart, {}},
-      {"N", AfterRun::MainMenu, {}},
-      {"n", AfterRun::MainMenu, {}},
-      {"Yes", AfterRun::Restart, {"e", "s"}},  // the prompt reads no further key
-      {"x1 \r\x1b\x03n", AfterRun::MainMenu, {}},
+      {"Y", AfterRun::Restart, ""},
+      {"y", AfterRun::Restart, ""},
+      {"N", AfterRun::MainMenu, ""},
+      {"n", AfterRun::MainMenu, ""},
+      {"Yes", AfterRun::Restart, "es"},  // the prompt reads no further key
+      {"x1 \r\x1b\x03n", AfterRun::MainMenu, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -29,11 +33,25 @@ TEST(RunAgainPromptTest, AnswersAndIgnoredKeys) {
     Console console{terminal};
     ProgramSteps steps{console};
     console.clear_screen();
-    terminal.press(extended_key(scan::f1));
+    terminal.press(Key::extended(scan::f1));
     terminal.type(c.keys);
     EXPECT_EQ(run_again_prompt(console, steps, 1), c.expected);
-    EXPECT_EQ(terminal.queued_keys(), c.left_queued);
+    EXPECT_EQ(terminal.queued_keys(), testing::typed_keys(c.left_queued));
   }
+}
+
+TEST(RunAgainPromptTest, ExtendedKeysWithTheCodesOfTheAnswersAreIgnored) {
+  MemoryTerminal terminal;
+  Console console{terminal};
+  ProgramSteps steps{console};
+  console.clear_screen();
+  // Shift+F6, Alt+2, Alt+F7 and scan code 78 carry the codes of Y, y, n and N.
+  for (const std::uint8_t code : {std::uint8_t{'Y'}, std::uint8_t{'y'}, std::uint8_t{'n'}, std::uint8_t{'N'}}) {
+    terminal.press(Key::extended(code));
+  }
+  terminal.type("N");
+  EXPECT_EQ(run_again_prompt(console, steps, 1), AfterRun::MainMenu);
+  EXPECT_TRUE(terminal.queued_keys().empty());
 }
 
 TEST(RunAgainPromptTest, BlankLinesThenThePromptWithNothingEchoed) {

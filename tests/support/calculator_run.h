@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/memory_terminal.h"
 #include "console/fatal_error.h"
 #include "console/fatal_stop.h"
 #include "console/program_steps.h"
 #include "shell/menu_choice.h"
 #include "shell/run_calculator.h"
+#include "support/memory_terminal.h"
 #include "support/session.h"
 
 namespace skyreckon::testing {

@@ -1,64 +1,86 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
+#include "console/key.h"
 #include "console/key_codes.h"
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon::testing {
 
 /// Home.
-inline const std::string kHome = extended_key(scan::home);
+inline constexpr Key kHome = Key::extended(scan::home);
 /// End.
-inline const std::string kEnd = extended_key(scan::end);
+inline constexpr Key kEnd = Key::extended(scan::end);
 /// Left.
-inline const std::string kLeft = extended_key(scan::left);
+inline constexpr Key kLeft = Key::extended(scan::left);
 /// Right.
-inline const std::string kRight = extended_key(scan::right);
+inline constexpr Key kRight = Key::extended(scan::right);
 /// Up.
-inline const std::string kUp = extended_key(scan::up);
+inline constexpr Key kUp = Key::extended(scan::up);
 /// Insert.
-inline const std::string kIns = extended_key(scan::ins);
+inline constexpr Key kIns = Key::extended(scan::ins);
 /// Delete.
-inline const std::string kDel = extended_key(scan::del);
+inline constexpr Key kDel = Key::extended(scan::del);
 /// Ctrl+Left.
-inline const std::string kCtrlLeft = extended_key(scan::ctrl_left);
+inline constexpr Key kCtrlLeft = Key::extended(scan::ctrl_left);
 /// Ctrl+Right.
-inline const std::string kCtrlRight = extended_key(scan::ctrl_right);
+inline constexpr Key kCtrlRight = Key::extended(scan::ctrl_right);
 /// Ctrl+End.
-inline const std::string kCtrlEnd = extended_key(scan::ctrl_end);
+inline constexpr Key kCtrlEnd = Key::extended(scan::ctrl_end);
 /// F1.
-inline const std::string kF1 = extended_key(scan::f1);
+inline constexpr Key kF1 = Key::extended(scan::f1);
 /// Backspace.
-inline const std::string kBackspace(1, key_char::backspace);
+inline constexpr Key kBackspace = Key::typed(key_char::backspace);
 /// Tab.
-inline const std::string kTab(1, key_char::tab);
+inline constexpr Key kTab = Key::typed(key_char::tab);
 /// Enter.
-inline const std::string kEnter(1, key_char::enter);
+inline constexpr Key kEnter = Key::typed(key_char::enter);
 /// Esc.
-inline const std::string kEsc(1, key_char::escape);
+inline constexpr Key kEsc = Key::typed(key_char::escape);
 
-/// Ctrl with a letter, as the one-character key it types.
-inline std::string ctrl(char letter) { return std::string(1, ctrl_key(letter)); }
+/// Ctrl with a letter, as the ordinary key of the control code it types.
+constexpr Key ctrl(char letter) { return Key::typed(ctrl_key(letter)); }
 
-/// Key texts as single keys: an extended key (NUL first) stays whole, any other text gives a key per byte.
-inline std::vector<std::string> split_keys(const std::vector<std::string>& parts) {
-  std::vector<std::string> out;
-  for (const std::string& part : parts) {
-    if (!part.empty() && part[0] == '\0') {
-      out.push_back(part);
-    } else {
-      for (const char ch : part) out.emplace_back(1, ch);
-    }
-  }
+/// The keys that type a text, one ordinary key per byte.
+inline std::vector<Key> typed_keys(std::string_view text) {
+  std::vector<Key> keys;
+  for (const char ch : text) keys.push_back(Key::typed(ch));
+  return keys;
+}
+
+/// A piece of a key script: one key, or a text typed one key per byte. Converts implicitly,
+/// so that a script reads as a list like {"12", kHome, "3", kEnter}.
+class KeyPiece {
+ public:
+  /// One key.
+  KeyPiece(Key key) : keys_{key} {}
+  /// A text, one key per byte.
+  KeyPiece(std::string_view text) : keys_(typed_keys(text)) {}
+  /// A text, one key per byte.
+  KeyPiece(const char* text) : KeyPiece(std::string_view(text)) {}
+  /// A text, one key per byte.
+  KeyPiece(const std::string& text) : KeyPiece(std::string_view(text)) {}
+
+  /// The keys of the piece, in order.
+  const std::vector<Key>& keys() const { return keys_; }
+
+ private:
+  std::vector<Key> keys_;
+};
+
+/// The keys of a script, in order.
+inline std::vector<Key> split_keys(const std::vector<KeyPiece>& pieces) {
+  std::vector<Key> out;
+  for (const KeyPiece& piece : pieces) out.insert(out.end(), piece.keys().begin(), piece.keys().end());
   return out;
 }
 
-/// Queues key texts on the terminal as keys available from now on, split as split_keys does.
-inline void press_keys(MemoryTerminal& terminal, const std::vector<std::string>& parts) {
-  for (std::string& key : split_keys(parts)) terminal.press(std::move(key));
+/// Queues the keys of a script on the terminal, available from now on.
+inline void press_keys(MemoryTerminal& terminal, const std::vector<KeyPiece>& pieces) {
+  for (const Key key : split_keys(pieces)) terminal.press(key);
 }
 
 }  // namespace skyreckon::testing

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/memory_terminal.h"
 #include "shell/program.h"
+#include "support/memory_terminal.h"
 
 namespace skyreckon::testing {
 

@@ -10,7 +10,9 @@
 namespace skyreckon {
 namespace {
 
+using testing::MemoryTerminal;
 using testing::screen;
+using testing::ScriptExhausted;
 
 constexpr char feet_line[] = "1 - Elevation Above Mean Sea Level In Feet";
 constexpr char metres_line[] = "2 - Elevation Above Mean Sea Level In Meters";

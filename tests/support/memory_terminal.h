@@ -7,7 +7,7 @@
 
 #include "console/terminal.h"
 
-namespace skyreckon {
+namespace skyreckon::testing {
 
 /// Thrown when the program waits for a key that the script does not hold: the scripted
 /// session is over.
@@ -16,10 +16,24 @@ class ScriptExhausted : public std::exception {
   const char* what() const noexcept override { return "the key script is exhausted"; }
 };
 
+/// Thrown when the program waits again and again while nothing changes (no key or break
+/// taken, the clock standing still), as a loop that never takes a ready break would: on a
+/// real terminal it would spin for ever. Nothing in the program catches it, so the test fails.
+class ScriptStalled : public std::exception {
+ public:
+  const char* what() const noexcept override {
+    return "the program waits again and again without anything changing";
+  }
+};
+
 /// An in-memory terminal for tests: a scripted keyboard, a virtual clock that advances only
 /// when the program waits, and a record of what was shown.
 class MemoryTerminal : public Terminal {
  public:
+  /// How many waits in a row may change nothing before the script counts as stalled; far
+  /// more than any loop of the program needs between two changes.
+  static constexpr int stall_limit = 1000;
+
   /// One sleep of the program, on the virtual clock, with what the screen showed meanwhile.
   struct Sleep {
     TerminalTime start;
@@ -31,8 +45,8 @@ class MemoryTerminal : public Terminal {
   void type(std::string_view text);
   /// Types each byte of the text as one key, available once the clock reaches the time.
   void type_at(TerminalTime when, std::string_view text);
-  /// Queues one key text (for example an extended key: NUL and a scan code).
-  void press(std::string key, TerminalTime when = TerminalTime{0});
+  /// Queues one key (for example an extended key), available once the clock reaches the time.
+  void press(Key key, TerminalTime when = TerminalTime{0});
   /// Requests a break (Ctrl+Break) that arrives when the clock reaches the time.
   void request_break(TerminalTime when = TerminalTime{0});
 
@@ -51,11 +65,11 @@ class MemoryTerminal : public Terminal {
   int bells() const { return bells_; }
   const std::vector<Sleep>& sleeps() const { return sleeps_; }
   /// Keys still queued (available now or later), in order.
-  std::vector<std::string> queued_keys() const;
+  std::vector<Key> queued_keys() const;
 
   void present(const ScreenBuffer& screen, CursorView cursor, int border_color) override;
   void bell() override { ++bells_; }
-  std::optional<std::string> poll_key() override;
+  std::optional<Key> poll_key() override;
   void wait_for_input() override;
   TerminalTime now() override { return now_; }
   void sleep_until(TerminalTime deadline) override;
@@ -65,10 +79,14 @@ class MemoryTerminal : public Terminal {
  private:
   struct Scripted {
     TerminalTime when;
-    std::string key;
+    Key key;
   };
   bool key_ready() const;
   bool break_ready() const;
+  /// Something changed: a key or break was taken or scripted, or the clock moved.
+  void changed() { idle_waits_ = 0; }
+  /// A wait that changed nothing; throws ScriptStalled past stall_limit of them in a row.
+  void waited_idle();
 
   std::deque<Scripted> keys_;
   std::deque<TerminalTime> breaks_;
@@ -79,6 +97,7 @@ class MemoryTerminal : public Terminal {
   int presents_ = 0;
   int bells_ = 0;
   std::vector<Sleep> sleeps_;
+  int idle_waits_ = 0;  // waits in a row that changed nothing
 };
 
-}  // namespace skyreckon
+}  // namespace skyreckon::testing

@@ -1,23 +1,25 @@
-#include "console/memory_terminal.h"
+#include "support/memory_terminal.h"
 
 #include <algorithm>
 
-namespace skyreckon {
+namespace skyreckon::testing {
 
 void MemoryTerminal::type(std::string_view text) { type_at(TerminalTime{0}, text); }
 
 void MemoryTerminal::type_at(TerminalTime when, std::string_view text) {
-  for (const char ch : text) press(std::string(1, ch), when);
+  for (const char ch : text) press(Key::typed(ch), when);
 }
 
-void MemoryTerminal::press(std::string key, TerminalTime when) {
+void MemoryTerminal::press(Key key, TerminalTime when) {
   // Keys arrive in the order typed: a key is never available before the one typed ahead of it.
   if (!keys_.empty()) when = std::max(when, keys_.back().when);
-  keys_.push_back(Scripted{when, std::move(key)});
+  keys_.push_back(Scripted{when, key});
+  changed();
 }
 
 void MemoryTerminal::request_break(TerminalTime when) {
   breaks_.insert(std::upper_bound(breaks_.begin(), breaks_.end(), when), when);
+  changed();
 }
 
 std::string MemoryTerminal::row(int row) const {
@@ -38,8 +40,8 @@ std::uint8_t MemoryTerminal::attribute(int row, int column) const {
   return shown_.at(row, column).attribute;
 }
 
-std::vector<std::string> MemoryTerminal::queued_keys() const {
-  std::vector<std::string> keys;
+std::vector<Key> MemoryTerminal::queued_keys() const {
+  std::vector<Key> keys;
   for (const Scripted& event : keys_) keys.push_back(event.key);
   return keys;
 }
@@ -55,37 +57,54 @@ bool MemoryTerminal::key_ready() const { return !keys_.empty() && keys_.front().
 
 bool MemoryTerminal::break_ready() const { return !breaks_.empty() && breaks_.front() <= now_; }
 
-std::optional<std::string> MemoryTerminal::poll_key() {
+void MemoryTerminal::waited_idle() {
+  if (++idle_waits_ > stall_limit) throw ScriptStalled{};
+}
+
+std::optional<Key> MemoryTerminal::poll_key() {
   if (!key_ready()) return std::nullopt;
-  std::string key = std::move(keys_.front().key);
+  const Key key = keys_.front().key;
   keys_.pop_front();
+  changed();
   return key;
 }
 
 void MemoryTerminal::wait_for_input() {
-  if (key_ready() || break_ready()) return;
+  // Input is ready, so the wait returns at once; a caller that never takes it comes back.
+  if (key_ready() || break_ready()) {
+    waited_idle();
+    return;
+  }
   TerminalTime next = TerminalTime::max();
   if (!keys_.empty()) next = keys_.front().when;
   if (!breaks_.empty()) next = std::min(next, breaks_.front());
   if (next == TerminalTime::max()) throw ScriptExhausted{};
-  now_ = next;
+  now_ = next;  // later than now, as nothing was ready
+  changed();
 }
 
 void MemoryTerminal::sleep_until(TerminalTime deadline) {
   TerminalTime end = std::max(now_, deadline);
   if (!breaks_.empty()) end = std::min(end, std::max(now_, breaks_.front()));  // a break wakes it
   sleeps_.push_back(Sleep{now_, end, shown_});
-  now_ = end;
+  if (end > now_) {
+    now_ = end;
+    changed();
+  } else {
+    waited_idle();
+  }
 }
 
 bool MemoryTerminal::take_break() {
   if (!break_ready()) return false;
   breaks_.pop_front();
+  changed();
   return true;
 }
 
 void MemoryTerminal::discard_keys() {
+  if (key_ready()) changed();
   while (key_ready()) keys_.pop_front();
 }
 
-}  // namespace skyreckon
+}  // namespace skyreckon::testing
