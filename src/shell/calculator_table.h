@@ -16,10 +16,7 @@ struct CalculatorEntry {
   bool restart_clears_screen;  ///< Y starts the next run on a cleared screen (a run from the menu always starts on one)
 };
 
-/// The calculator behind a menu choice 1-5, or nullptr while that choice is not available.
-const CalculatorEntry* calculator_for(MenuChoice choice);
-
-/// True when the menu choice has a calculator.
-bool has_calculator(MenuChoice choice);
+/// The calculator behind a menu choice 1-5 (Exit has none).
+const CalculatorEntry& calculator_for(MenuChoice choice);
 
 }  // namespace skyreckon

@@ -23,7 +23,7 @@ int key_value(Key key) {
 
 }  // namespace
 
-MenuChoice main_menu(Console& console, ProgramSteps& steps, bool (*is_available)(MenuChoice)) {
+MenuChoice main_menu(Console& console, ProgramSteps& steps) {
   steps.begin_step_or_break(ShellStep::clear_for_menu);
   console.clear_screen();
   steps.begin_step_or_break(ShellStep::set_colours);
@@ -41,7 +41,6 @@ MenuChoice main_menu(Console& console, ProgramSteps& steps, bool (*is_available)
     const int value = key_value(*key);
     if (value < 1 || value > 6) continue;
     const auto choice = static_cast<MenuChoice>(value);
-    if (choice != MenuChoice::Exit && !is_available(choice)) continue;
     steps.begin_step_or_break(ShellStep::echo_choice);
     console.print_line(key->text());
     steps.begin_step_or_break(ShellStep::choice_pause);

@@ -6,8 +6,8 @@
 
 namespace skyreckon {
 
-/// Clears, sets the program's colours, paints the menu and waits for a choice that
-/// is_available accepts (Exit always is); echoes it and pauses one second.
-MenuChoice main_menu(Console& console, ProgramSteps& steps, bool (*is_available)(MenuChoice));
+/// Clears, sets the program's colours, paints the menu and waits for a choice from 1 to 6;
+/// echoes it and pauses one second.
+MenuChoice main_menu(Console& console, ProgramSteps& steps);
 
 }  // namespace skyreckon

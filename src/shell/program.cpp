@@ -3,7 +3,6 @@
 #include "console/fatal_stop.h"
 #include "console/program_steps.h"
 #include "console/program_stop.h"
-#include "shell/calculator_table.h"
 #include "shell/main_menu.h"
 #include "shell/paint_screen_image.h"
 #include "shell/pause.h"
@@ -34,7 +33,7 @@ State show_title(Console& console, ProgramSteps& steps) {
 }
 
 State show_menu(Console& console, ProgramSteps& steps) {
-  const MenuChoice choice = main_menu(console, steps, has_calculator);
+  const MenuChoice choice = main_menu(console, steps);
   if (choice == MenuChoice::Exit) {
     steps.begin_step_or_break(ShellStep::clear_at_exit);
     console.clear_screen();

@@ -1,0 +1,49 @@
+#include "calculators/air_stability/stability_interpretation.h"
+
+#include <limits>
+
+namespace skyreckon::air_stability {
+namespace {
+
+constexpr Real below_all = -std::numeric_limits<Real>::infinity();
+constexpr Real above_all = std::numeric_limits<Real>::infinity();
+
+// Each band of the Lifted Index includes both its bounds where it meets a class above it:
+// 3 and 0 are moderate, -2 strong.
+constexpr VerdictBand lifted_index_table[] = {
+    {3.0f, false, above_all, false, "Lifted Index is LOW, air is STABLE"},
+    {0.0f, true, 3.0f, true, "Lifted Index is MODERATE, slightly unstable"},
+    {-2.0f, true, 0.0f, false, "Lifted Index is STRONG, air UNSTABLE"},
+    {below_all, false, -2.0f, false, "Lifted Index is VERY STRONG, air VERY UNSTABLE"},
+};
+
+// Each band includes its lower bound and not its upper one, but 80-90 %, which holds 40 too.
+constexpr VerdictBand k_index_table[] = {
+    {below_all, false, 15.0f, false, "K-Index shows 0% Chance For Thunderstorms"},
+    {15.0f, true, 20.0f, false, "K-Index shows 20% Chance For Thunderstorms"},
+    {20.0f, true, 25.0f, false, "K-Index shows 20-40% Chance For Thunderstorms"},
+    {25.0f, true, 30.0f, false, "K-Index shows 40-60% Chance For Thunderstorms"},
+    {30.0f, true, 35.0f, false, "K-Index shows 60-80% Chance For Thunderstorms"},
+    {35.0f, true, 40.0f, true, "K-Index shows 80-90% Chance For Thunderstorms"},
+    {40.0f, false, above_all, false, "K-Index shows 100% Chance For Thunderstorms"},
+};
+
+}  // namespace
+
+std::span<const VerdictBand> lifted_index_bands() { return lifted_index_table; }
+
+std::span<const VerdictBand> k_index_bands() { return k_index_table; }
+
+std::string_view verdict(std::span<const VerdictBand> bands, Real value) {
+  for (const VerdictBand& band : bands) {
+    if (band.holds(value)) return band.line;
+  }
+  return {};  // only for a NaN, which no stored index can be
+}
+
+void interpret_stability(Console& console, Real LI, Real KI) {
+  console.print_line(verdict(lifted_index_bands(), LI));
+  console.print_line(verdict(k_index_bands(), KI));
+}
+
+}  // namespace skyreckon::air_stability

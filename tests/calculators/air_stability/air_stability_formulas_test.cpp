@@ -1,0 +1,68 @@
+#include "calculators/air_stability/air_stability_formulas.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fault.h"
+
+namespace skyreckon {
+namespace {
+
+using namespace air_stability;
+
+TEST(AirStabilityFormulasTest, TheGasConstantsAsStored) {
+  const GasConstants gas = gas_constants();
+  EXPECT_EQ(gas.Rd, 287.04f);
+  EXPECT_EQ(gas.eps, 0.622f);
+  EXPECT_EQ(gas.cp, 1004.64f);
+  EXPECT_EQ(gas.kappa, 0.2857143f);
+  EXPECT_EQ(gas.kinv, 3.4999998f);  // from the stored kappa, not 3.5
+}
+
+TEST(AirStabilityFormulasTest, AtElevationZeroTheStationPressureIsTheSeaLevelPressure) {
+  const GasConstants gas = gas_constants();
+  for (const Real Pmsl : {1013.25f, 1000.0f, 950.5f}) {
+    SCOPED_TRACE(Pmsl);
+    EXPECT_EQ(station_pressure(gas, 0.0f, 298.16f, 288.16f, Pmsl), Pmsl);
+  }
+  EXPECT_EQ(millibars_from_inches(29.92f), 1013.2079f);
+}
+
+TEST(AirStabilityFormulasTest, TheIterationsOfTheFirstWorkedSounding) {
+  // 25 C with a dew point of 15 C at sea level under 1013.25 mb.
+  const GasConstants gas = gas_constants();
+  const Real TK = kelvin_from_celsius(25.0f);
+  const Real e = evaluate_in_halves(saturation_polynomial, 15.0f);
+  const Real w = mixing_ratio(gas, e, 1013.25f);
+  const Iterated TL = condensation_temperature(gas, condensation_constant(gas, w, 1013.25f, TK));
+  EXPECT_TRUE(TL.settled);
+  EXPECT_LE(TL.passes, iteration_pass_limit);
+  EXPECT_NEAR(celsius_from_kelvin(TL.value), 12.74f, 0.005f);
+
+  const Real PL = condensation_pressure(gas, TL.value, TK, 1013.25f);
+  const Iterated Tp = parcel_temperature(parcel_start(TL.value, PL, potential_temperature(gas, 1013.25f, TK)), TL.value);
+  EXPECT_TRUE(Tp.settled);
+  EXPECT_LE(Tp.passes, iteration_pass_limit);
+  EXPECT_NEAR(celsius_from_kelvin(Tp.value), -12.94f, 0.005f);
+}
+
+TEST(AirStabilityFormulasTest, VeryDryAirEndsAtThePassLimit) {
+  // A dew point 70 degrees below the temperature: the condensation level lies so high that the
+  // steps from 300 K do not settle in 10 passes; the tenth pass's value is kept.
+  const GasConstants gas = gas_constants();
+  const Real TK = kelvin_from_celsius(30.0f);
+  const Real w = mixing_ratio(gas, evaluate_in_halves(saturation_polynomial, -40.0f), 1013.25f);
+  const Iterated TL = condensation_temperature(gas, condensation_constant(gas, w, 1013.25f, TK));
+  EXPECT_FALSE(TL.settled);
+  EXPECT_EQ(TL.passes, iteration_pass_limit);
+}
+
+TEST(AirStabilityFormulasTest, NoSeaLevelPressureIsZeroOverZero) {
+  // Pst 0 makes w = -eps, and the condensation constant divides 0 by 0.
+  const GasConstants gas = gas_constants();
+  const Real w = mixing_ratio(gas, evaluate_in_halves(saturation_polynomial, 15.0f), 0.0f);
+  EXPECT_EQ(w, -0.622f);
+  EXPECT_EQ(testing::fault_of([&] { condensation_constant(gas, w, 0.0f, 298.16f); }), ErrorCode::Overflow);
+}
+
+}  // namespace
+}  // namespace skyreckon
