@@ -1,7 +1,6 @@
 #include "calculators/temperature_humidity/temperature_humidity.h"
 
 #include "calculators/dialogue/dry_bulb_question.h"
-#include "calculators/dialogue/unit_question.h"
 #include "calculators/temperature_humidity/temperature_humidity_formulas.h"
 #include "console/print_using.h"
 #include "console/prompt_number.h"
@@ -14,14 +13,8 @@ void temperature_humidity(Console& console, ProgramSteps& steps) {
   steps.begin_step_or_break(Step::reset);
   // The quantities are the run's own: nothing of an earlier run is seen.
 
-  // Any accepted choice but exactly 2 (1, or a fraction such as 1.5) means Fahrenheit.
   const Real temp_f =
-      ask_unit_question(console, steps, Step::temperature_question, dry_bulb_question, [&](UnitAnswers& answers) {
-        steps.begin_step_or_break(Step::temperature_choice);
-        if (answers.choice < 1.0f || answers.choice > 2.0f) return false;
-        if (answers.choice == 2.0f) answers.value() = fahrenheit_from_celsius(answers.value());
-        return true;
-      }).value();
+      ask_dry_bulb_fahrenheit(console, steps, Step::temperature_question, Step::temperature_choice, fahrenheit_from_celsius);
   console.print_line("");
 
   // Only the humidity prompt comes again; the prompt says 1-100, but a dry 0 is accepted too.

@@ -27,13 +27,8 @@ void windchill(Console& console, ProgramSteps& steps) {
   steps.begin_step_or_break(Step::reset);
   // The quantities are the run's own: nothing of an earlier run is seen.
 
-  // Any accepted choice but exactly 2 (1, or a fraction such as 1.5) means Fahrenheit.
-  const Real temp_f = ask_unit_question(console, steps, Step::temperature_question, dry_bulb_question, [&](UnitAnswers& answers) {
-             steps.begin_step_or_break(Step::temperature_choice);
-             if (answers.choice < 1.0f || answers.choice > 2.0f) return false;
-             if (answers.choice == 2.0f) answers.value() = fahrenheit_from_celsius(answers.value());
-             return true;
-           }).value();
+  const Real temp_f =
+      ask_dry_bulb_fahrenheit(console, steps, Step::temperature_question, Step::temperature_choice, fahrenheit_from_celsius);
   console.print_line("");
 
   // Any accepted choice but exactly 2 or 3 (1, 1.5, 2.5) means miles per hour.
