@@ -71,7 +71,7 @@ TEST(ProgramTest, SixTypedDuringTheTitleIsEchoedThenTheScreenClearsToBlue) {
   EXPECT_EQ(sleeps[1].screen.at(19, 41), (Cell{' ', 0x17}));
 
   ScreenBuffer blue;
-  for (int r = 1; r <= 25; ++r) blue.blank_row(r, 0x1F);
+  for (int r = 1; r <= ScreenBuffer::rows; ++r) blue.blank_row(r, 0x1F);
   EXPECT_TRUE(session.terminal.shown() == blue);
 }
 

@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen_buffer.h"
 #include "shell/screen_image.h"
 
 namespace skyreckon {
 namespace {
 
-constexpr int kRows = 25;
-constexpr int kColumns = 80;
+constexpr int kRows = ScreenBuffer::rows;
+constexpr int kColumns = ScreenBuffer::columns;
 
 // An attribute no statement can give: a cell still holding it was never described.
 constexpr std::uint8_t kUndescribed = 0xFF;
