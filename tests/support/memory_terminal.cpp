@@ -79,6 +79,7 @@ void MemoryTerminal::wait_for_input() {
   if (!keys_.empty()) next = keys_.front().when;
   if (!breaks_.empty()) next = std::min(next, breaks_.front());
   if (next == TerminalTime::max()) throw ScriptExhausted{};
+  waits_.push_back(Wait{now_, shown_});
   now_ = next;  // later than now, as nothing was ready
   changed();
 }

@@ -41,6 +41,12 @@ class MemoryTerminal : public Terminal {
     ScreenBuffer screen;
   };
 
+  /// A wait for input that found none ready, with what the screen showed while it waited.
+  struct Wait {
+    TerminalTime start;  ///< when the program began to wait
+    ScreenBuffer screen;
+  };
+
   /// Types each byte of the text as one key, available from now on.
   void type(std::string_view text);
   /// Types each byte of the text as one key, available once the clock reaches the time.
@@ -64,6 +70,8 @@ class MemoryTerminal : public Terminal {
   int presents() const { return presents_; }
   int bells() const { return bells_; }
   const std::vector<Sleep>& sleeps() const { return sleeps_; }
+  /// Every wait for a key that had to let the clock run, in order.
+  const std::vector<Wait>& waits() const { return waits_; }
   /// Keys still queued (available now or later), in order.
   std::vector<Key> queued_keys() const;
 
@@ -97,6 +105,7 @@ class MemoryTerminal : public Terminal {
   int presents_ = 0;
   int bells_ = 0;
   std::vector<Sleep> sleeps_;
+  std::vector<Wait> waits_;
   int idle_waits_ = 0;  // waits in a row that changed nothing
 };
 
