@@ -145,9 +145,10 @@ def answer(window, prompt, value):
 def run_calculator(window, key, answers):
     """One run from the menu to its report; False when the menu does not take the key."""
     window.type(key)
-    # The menu echoes a key it takes at once, after its prompt.
-    deadline = time.monotonic() + 1.5
-    while not window.holds(MENU_PROMPT + key):
+    # The menu echoes a key it takes at once, after its prompt, and a second later gives way
+    # to the calculator; a key it ignores leaves it as it was.
+    deadline = time.monotonic() + 3.0
+    while window.holds(MENU_PROMPT) and not window.holds(MENU_PROMPT + key):
         if time.monotonic() > deadline:
             return False
         time.sleep(0.02)
