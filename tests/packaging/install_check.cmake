@@ -1,0 +1,47 @@
+# cmake --install into a fresh prefix puts the program in bin/ and the manual page in
+# share/man/man1/, and the installed program runs: without a terminal it refuses, status 2.
+#
+#   cmake -DBUILD_DIR=<build folder> -DPREFIX=<empty folder to install into>
+#         -DPAGE=<docs/skyreckon.1> -P install_check.cmake
+
+foreach(variable BUILD_DIR PREFIX PAGE)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "install_check.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status}):\n${output}")
+endif()
+
+set(program ${PREFIX}/bin/skyreckon)
+set(manual ${PREFIX}/share/man/man1/skyreckon.1)
+if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
+  message(FATAL_ERROR "no program at ${program}; cmake --install said:\n${output}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${PAGE} ${manual} RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "${manual} is missing or is not ${PAGE}; cmake --install said:\n${output}")
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+if(NOT installed STREQUAL "bin/skyreckon;share/man/man1/skyreckon.1")
+  message(FATAL_ERROR "cmake --install put more or less than the program and its manual page: ${installed}")
+endif()
+
+execute_process(
+  COMMAND ${program}
+  INPUT_FILE /dev/null
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE message)
+if(NOT status EQUAL 2 OR NOT message MATCHES "needs a terminal" OR NOT output STREQUAL "")
+  message(FATAL_ERROR "the installed program, without a terminal, ended with ${status} and "
+    "wrote '${output}' and '${message}'")
+endif()
