@@ -29,8 +29,10 @@ enum class TerminalSequence { None, ControlSequence, CommandString, OperatingSys
 ///   quiet for each further piece, then is taken as it stands.
 /// - A terminal string (OSC, DCS, APC, PM or SOS, with 7-bit or, without UTF-8, 8-bit
 ///   introducers) ends at its terminator, ST (ESC \, or 9Ch without UTF-8) or, for OSC, BEL,
-///   and is one unknown key however long. One cut short by a byte it may not hold, or by the
-///   quiet time, was never a string: its introducer is Alt with that key (ESC ] is Alt+]) and
+///   and is one unknown key however long. As ECMA-48 has them, a command string holds BS to
+///   CR and printable characters (and here text beyond ASCII too), a character string (SOS)
+///   anything but SOS and ST. One cut short by a byte it may not hold, or by the quiet time,
+///   was never a string: its introducer is Alt with that key (ESC ] is Alt+]) and
 ///   the bytes after it are keys, so that nothing typed after such an Alt key is lost. A
 ///   string longer than held_string_limit is no longer held: the rest is swallowed up to its
 ///   end, whatever ends it; a control sequence that long likewise.
