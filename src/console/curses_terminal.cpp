@@ -16,6 +16,7 @@
 
 #include "console/colour_map.h"
 #include "console/cp437.h"
+#include "console/key_codes.h"
 #include "console/line_drawing.h"
 
 #define NCURSES_WIDECHAR 1
@@ -50,6 +51,34 @@ std::string capability(const char* name) {
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   return value;
 }
+
+// What a terminal must have for the screen and its keys: cursor addressing, and cursor keys
+// that send what the key decoder reads as those keys. A VT52, whose Left sends ESC D (read as
+// Alt+D) and whose F1 sends ESC P (the start of a device control string), has the one but not
+// the other; a "dumb" terminal has neither. A description that names no cursor keys is taken
+// at its word.
+bool can_run_the_screen(bool utf8) {
+  if (capability("cup").empty()) return false;
+  const std::pair<const char*, Key> cursor_keys[] = {
+      {"kcub1", Key::extended(scan::left)},
+      {"kcuf1", Key::extended(scan::right)},
+      {"kcuu1", Key::extended(scan::up)},
+      {"kcud1", Key::extended(scan::down)},
+  };
+  for (const auto& [name, key] : cursor_keys) {
+    const std::string sequence = capability(name);
+    if (sequence.empty()) continue;
+    KeyDecoder decoder(utf8);
+    decoder.feed(sequence);
+    decoder.elapse(KeyDecoder::split_key_wait_ms);
+    if (decoder.next_key() != key || decoder.next_key().has_value()) return false;
+  }
+  return true;
+}
+
+// Whether the terminal's description, read without starting curses, can run the screen (at
+// the end of this file).
+bool description_can_run_the_screen(bool utf8);
 
 void write_all(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -152,6 +181,8 @@ struct CursesTerminal::Curses {
   void set_cursor_shape(CursorShape shape, bool before_update);
   /// Gives the terminal its own cursor shape back, if the program changed it.
   void reset_cursor_shape();
+  /// Puts the keypad in application mode, unless it is known to be there.
+  void set_keypad_mode();
   /// The curses cell for a screen cell.
   cchar_t cell(const Cell& cell) const;
   /// A blank in a style.
@@ -169,6 +200,7 @@ struct CursesTerminal::Curses {
   CursorShape shown_shape = CursorShape::Block;  // unknown at first: set on the first draw
   bool shape_known = false;
   bool shape_sent = false;  // a DECSCUSR shape was sent and must be reset at the end
+  bool keypad_application = false;  // the keypad is in application mode (until the next endwin)
 };
 
 CursesTerminal::Curses::Curses() {
@@ -176,13 +208,8 @@ CursesTerminal::Curses::Curses() {
   // Numbers are read and written by the program's own rules, never the locale's.
   std::setlocale(LC_NUMERIC, "C");
   utf8 = locale_is_utf8();
-  screen = newterm(nullptr, stdout, stdin);
-  if (screen != nullptr && capability("cup").empty()) {
-    // A terminal without cursor addressing (a "dumb" one) cannot show a full screen.
-    endwin();
-    delscreen(screen);
-    screen = nullptr;
-  }
+  // The description is read on its own first, so that a refused terminal gets no byte.
+  if (description_can_run_the_screen(utf8)) screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
     std::fprintf(stderr,
@@ -206,7 +233,7 @@ void CursesTerminal::Curses::configure() {
   raw();
   noecho();
   nonl();
-  set_escdelay(KeyDecoder::escape_timeout_ms);
+  set_escdelay(KeyDecoder::lone_escape_wait_ms);
   typeahead(-1);  // the program reads the keyboard itself: curses must not poll it mid-update
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
@@ -229,6 +256,17 @@ void CursesTerminal::Curses::configure() {
   // a single write.
   endwin();
   doupdate();
+  set_keypad_mode();
+}
+
+void CursesTerminal::Curses::set_keypad_mode() {
+  // The keypad in application mode, so that its keys arrive as their own sequences: in
+  // numeric mode some terminals send a line feed for its Enter, which the editor ignores.
+  // curses sends the mode at once and takes it back at every endwin(), but sends it again
+  // only from getch(), which the program never calls: so it is sent after each resumption.
+  if (keypad_application) return;
+  keypad(stdscr, TRUE);
+  keypad_application = true;
 }
 
 void CursesTerminal::Curses::reset_cursor_shape() {
@@ -298,6 +336,7 @@ cchar_t CursesTerminal::Curses::blank(const CellStyle& style) const {
 CursesTerminal::CursesTerminal() : curses_(std::make_unique<Curses>()), decoder_(curses_->utf8) {
   curses_->configure();
   last_byte_time_ = clock_now();
+  last_seen_running_ = last_byte_time_;
   // The size curses found may predate a resize made while it started.
   update_size();
 }
@@ -343,8 +382,10 @@ void CursesTerminal::wait_for_input() {
 
 TerminalTime CursesTerminal::now() {
   check_signals();
-  return clock_now();
+  return running_time();
 }
+
+TerminalTime CursesTerminal::running_time() const { return clock_now() - stopped_time_; }
 
 void CursesTerminal::sleep_until(TerminalTime deadline) {
   // poll() may wake early (a key, a signal) or round its timeout: loop until the clock has
@@ -354,7 +395,7 @@ void CursesTerminal::sleep_until(TerminalTime deadline) {
     check_signals();
     read_input();
     if (signals_.break_pending()) return;
-    const TerminalTime left = deadline - clock_now();
+    const TerminalTime left = deadline - running_time();
     if (left <= TerminalTime::zero()) return;
     wait_once(poll_timeout_for(left).count());
   }
@@ -376,13 +417,18 @@ void CursesTerminal::check_signals() {
   exit_on_signal();
   if (signals_.take_stop_request()) suspend();
   if (signals_.take_continued()) {
-    // Continued after a stop that could not be caught: the shell may have changed the modes
-    // and the screen. Suspending and resuming curses sets both up again.
+    // Continued after a stop that could not be caught, unseen as it began: the time since the
+    // program was last seen running counts as stopped, so that a pause never counts it.
+    stopped_time_ += clock_now() - last_seen_running_;
+    // The shell may have changed the modes and the screen. Suspending and resuming curses
+    // sets both up again.
     endwin();
     curses_->shape_known = false;
+    curses_->keypad_application = false;
     resize();
   }
   if (signals_.take_resize()) resize();
+  last_seen_running_ = clock_now();
 }
 
 void CursesTerminal::exit_on_signal() {
@@ -438,11 +484,12 @@ void CursesTerminal::collect_keys() {
 
 long long CursesTerminal::escape_timeout_left() const {
   if (!decoder_.pending()) return -1;
-  const TerminalTime deadline = last_byte_time_ + std::chrono::milliseconds(KeyDecoder::escape_timeout_ms);
+  const TerminalTime deadline = last_byte_time_ + std::chrono::milliseconds(decoder_.wait_ms());
   return std::max<long long>(0, (deadline - clock_now()).count());
 }
 
 void CursesTerminal::wait_once(long long timeout_ns) {
+  last_seen_running_ = clock_now();
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wake_fd(), POLLIN, 0}};
   timespec timeout{};
   timeout.tv_sec = static_cast<time_t>(timeout_ns / 1'000'000'000);
@@ -471,9 +518,12 @@ void CursesTerminal::suspend() {
   curses_->reset_cursor_shape();
   curs_set(1);
   endwin();
+  curses_->keypad_application = false;
   std::fflush(stdout);
+  const TerminalTime stopped_at = clock_now();
   signals_.stop_now();
   signals_.take_continued();
+  stopped_time_ += clock_now() - stopped_at;
   // A terminating signal sent while stopped ends the program without drawing again.
   signals_.drain_wakeups();
   exit_on_signal();
@@ -510,6 +560,7 @@ void CursesTerminal::draw() {
     c.set_cursor_shape(CursorShape::Hidden, true);
     wnoutrefresh(stdscr);
     doupdate();
+    c.set_keypad_mode();
     c.drawn_valid = false;
     return;
   }
@@ -545,7 +596,25 @@ void CursesTerminal::draw() {
   c.set_cursor_shape(cursor_.shape, true);
   wnoutrefresh(stdscr);
   doupdate();
+  c.set_keypad_mode();
   c.set_cursor_shape(cursor_.shape, false);
 }
 
+}  // namespace skyreckon
+
+// Last in the file: <term.h> defines a macro for every capability name (lines, columns, bell...).
+#include <term.h>
+
+namespace skyreckon {
+namespace {
+
+bool description_can_run_the_screen(bool utf8) {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
+  const bool usable = can_run_the_screen(utf8);
+  del_curterm(cur_term);
+  return usable;
+}
+
+}  // namespace
 }  // namespace skyreckon

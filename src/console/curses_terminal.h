@@ -33,9 +33,9 @@ class CursesTerminal : public Terminal {
   std::optional<Key> poll_key() override;
   /// Blocks in poll() until a key can be delivered or a break (SIGINT) arrives.
   void wait_for_input() override;
-  /// The monotonic clock (std::chrono::steady_clock).
+  /// The running clock: std::chrono::steady_clock less the time the program spent stopped.
   TerminalTime now() override;
-  /// Sleeps in poll() to the deadline, reading keys into the queue meanwhile.
+  /// Sleeps in poll() until the running clock reaches the deadline, reading keys into the queue meanwhile.
   void sleep_until(TerminalTime deadline) override;
   /// True once for each SIGINT since the last call.
   bool take_break() override;
@@ -73,6 +73,8 @@ class CursesTerminal : public Terminal {
   void draw();
   /// True when the window has room for the whole 80 x 25 screen.
   bool window_fits() const;
+  /// The steady clock less the time spent stopped.
+  TerminalTime running_time() const;
 
   /// Caught before curses starts, so that curses installs no handlers of its own.
   TerminalSignals signals_;
@@ -93,6 +95,11 @@ class CursesTerminal : public Terminal {
   CursorView cursor_{};
   /// The border colour last presented.
   int border_ = 0;
+
+  /// The time spent stopped so far (Ctrl+Z, SIGTSTP, SIGSTOP), which the running clock leaves out.
+  TerminalTime stopped_time_{};
+  /// The last moment the program was known to run: before each wait, after each look at the signals.
+  TerminalTime last_seen_running_{};
 };
 
 }  // namespace skyreckon

@@ -305,6 +305,97 @@ constexpr bool is_parameter(unsigned char byte) { return byte >= 0x30 && byte <=
 constexpr bool is_intermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
 constexpr bool is_final(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 
+constexpr unsigned char escape_byte = 0x1B;
+constexpr unsigned char bell_byte = 0x07;
+// ST as ESC \, and in 8-bit form.
+constexpr unsigned char string_terminator_final = '\\';
+constexpr unsigned char string_terminator_8bit = 0x9C;
+// SOS in 8-bit form: it may not stand inside a character string.
+constexpr unsigned char start_of_string_8bit = 0x98;
+
+/// The kind of string that ESC and this byte begin, or None.
+constexpr TerminalSequence string_after_escape(unsigned char byte) {
+  switch (byte) {
+    case ']': return TerminalSequence::OperatingSystemCommand;  // OSC
+    case 'P': return TerminalSequence::CommandString;           // DCS
+    case '_': return TerminalSequence::CommandString;           // APC
+    case '^': return TerminalSequence::CommandString;           // PM
+    case 'X': return TerminalSequence::CharacterString;         // SOS
+    default: return TerminalSequence::None;
+  }
+}
+
+/// The kind of string that this 8-bit introducer begins, or None.
+constexpr TerminalSequence string_8bit(unsigned char byte) {
+  switch (byte) {
+    case 0x9D: return TerminalSequence::OperatingSystemCommand;  // OSC
+    case 0x90: return TerminalSequence::CommandString;           // DCS
+    case 0x9F: return TerminalSequence::CommandString;           // APC
+    case 0x9E: return TerminalSequence::CommandString;           // PM
+    case 0x98: return TerminalSequence::CharacterString;         // SOS
+    default: return TerminalSequence::None;
+  }
+}
+
+/// True for a byte that, after an Esc that ended a read, continues a sequence or a string.
+constexpr bool continues_escape(unsigned char byte) {
+  return byte == '[' || byte == 'O' || string_after_escape(byte) != TerminalSequence::None;
+}
+
+/// What one more byte does to a string.
+enum class StringByte { Content, End, Broken };
+
+/// The scan of a string's bytes after its introducer.
+struct StringScan {
+  TerminalSequence kind;
+  bool utf8;
+  bool after_escape = false;  // the byte before was an ESC, which may begin ST
+
+  /// The next byte. Broken after an ESC means that the ESC and this byte start the next key.
+  StringByte next(unsigned char byte) {
+    if (after_escape) {
+      after_escape = false;
+      if (byte == string_terminator_final) return StringByte::End;
+      // A character string may hold ESC with anything but the introducers of SOS and ST.
+      if (kind == TerminalSequence::CharacterString && byte != 'X') return StringByte::Content;
+      return StringByte::Broken;
+    }
+    if (byte == escape_byte) {
+      after_escape = true;
+      return StringByte::Content;
+    }
+    if (!utf8 && byte == string_terminator_8bit) return StringByte::End;
+    if (kind == TerminalSequence::CharacterString) {
+      return !utf8 && byte == start_of_string_8bit ? StringByte::Broken : StringByte::Content;
+    }
+    if (kind == TerminalSequence::OperatingSystemCommand && byte == bell_byte) return StringByte::End;
+    // A command string holds format effectors (BS to CR) and printable ASCII; beyond ASCII,
+    // UTF-8 text as terminals report titles in it, or without UTF-8 the graphic bytes A0h-FFh.
+    if ((byte >= 0x08 && byte <= 0x0D) || (byte >= 0x20 && byte <= 0x7E)) return StringByte::Content;
+    if (byte >= 0x80 && (utf8 || byte >= 0xA0)) return StringByte::Content;
+    return StringByte::Broken;
+  }
+};
+
+/// A string whose introducer takes the first intro_length bytes (ESC and a byte, or one 8-bit
+/// byte): one unknown key up to its terminator, or, cut short, not a string at all: the
+/// introducer alone is a key (Alt with its byte, or the unknown key) and the rest follows.
+std::optional<Step> decode_string(std::string_view bytes, std::size_t intro_length, TerminalSequence kind,
+                                  bool utf8, bool timed_out) {
+  const Step introducer{intro_length, intro_length == 2 ? alt_key(bytes[1]) : unknown};
+  StringScan scan{kind, utf8};
+  for (std::size_t index = intro_length; index < bytes.size(); ++index) {
+    // Too long to be keys typed after an Alt key: a string, to be swallowed (see KeyDecoder).
+    if (index - intro_length >= KeyDecoder::held_string_limit) return std::nullopt;
+    switch (scan.next(byte_at(bytes, index))) {
+      case StringByte::Content: break;
+      case StringByte::End: return Step{index + 1, unknown};
+      case StringByte::Broken: return introducer;
+    }
+  }
+  return at_end(timed_out, introducer);
+}
+
 /// ESC [ parameters, intermediates and a final byte. rxvt ends some sequences with '$',
 /// and the Linux console sends ESC [ [ and a letter for F1 to F5.
 std::optional<Step> decode_control_sequence(std::string_view bytes, bool timed_out) {
@@ -318,6 +409,7 @@ std::optional<Step> decode_control_sequence(std::string_view bytes, bool timed_o
   std::size_t index = 2;
   while (index < size && is_parameter(byte_at(bytes, index))) ++index;
   while (index < size && is_intermediate(byte_at(bytes, index)) && bytes[index] != '$') ++index;
+  if (index > 2 + KeyDecoder::held_string_limit) return std::nullopt;  // overlong: to be swallowed
   if (index == size) return at_end(timed_out, {size, unknown});
   if (is_final(byte_at(bytes, index)) || bytes[index] == '$') {
     return Step{index + 1, lookup(bytes.substr(0, index + 1))};
@@ -333,18 +425,22 @@ std::optional<Step> decode_single_shift(std::string_view bytes, bool timed_out) 
   if (size == 2) return at_end(timed_out, {2, alt_key('O')});
   std::size_t index = 2;
   while (index < size && is_parameter(byte_at(bytes, index))) ++index;
+  if (index > 2 + KeyDecoder::held_string_limit) return std::nullopt;  // overlong: to be swallowed
   if (index == size) return at_end(timed_out, {size, unknown});
   if (is_final(byte_at(bytes, index))) return Step{index + 1, lookup(bytes.substr(0, index + 1))};
   if (index == 2) return Step{2, alt_key('O')};
   return Step{index, unknown};
 }
 
-/// Esc alone, Alt with a key, or the start of an escape sequence.
-std::optional<Step> decode_escape(std::string_view bytes, bool timed_out) {
+/// Esc alone, Alt with a key, the start of an escape sequence or of a string.
+std::optional<Step> decode_escape(std::string_view bytes, bool utf8, bool timed_out) {
   if (bytes.size() == 1) return at_end(timed_out, {1, chr(key_char::escape)});
   const unsigned char next = byte_at(bytes, 1);
   if (next == '[') return decode_control_sequence(bytes, timed_out);
   if (next == 'O') return decode_single_shift(bytes, timed_out);
+  if (const TerminalSequence kind = string_after_escape(next); kind != TerminalSequence::None) {
+    return decode_string(bytes, 2, kind, utf8, timed_out);
+  }
   if (next >= 0x20 && next <= 0x7E) return Step{2, alt_key(static_cast<char>(next))};
   if (next == 0x7F || next == 0x08) return Step{2, ext(scan::alt_backspace)};
   if (next == '\r') return Step{2, ext(scan::alt_enter)};
@@ -396,14 +492,27 @@ std::optional<Step> decode_utf8(std::string_view bytes, bool timed_out) {
 /// timeout has not passed.
 std::optional<Step> decode_front(std::string_view bytes, bool utf8, bool timed_out) {
   const unsigned char first = byte_at(bytes, 0);
-  if (first == 0x1B) return decode_escape(bytes, timed_out);
+  if (first == escape_byte) return decode_escape(bytes, utf8, timed_out);
   // Ctrl+Space and Ctrl+@ send NUL, which would read as the start of an extended key.
   if (first == 0x00) return Step{1, unknown};
   // DEL and BS both come from the Backspace key, depending on the terminal.
   if (first == 0x7F || first == 0x08) return Step{1, chr(key_char::backspace)};
   if (first < 0x80) return Step{1, chr(static_cast<char>(first))};
   if (utf8) return decode_utf8(bytes, timed_out);
+  if (const TerminalSequence kind = string_8bit(first); kind != TerminalSequence::None) {
+    return decode_string(bytes, 1, kind, utf8, timed_out);
+  }
   return Step{1, unknown};
+}
+
+/// The kind of the unfinished string or sequence at the front of the bytes, if it is one.
+TerminalSequence unfinished_kind(std::string_view bytes, bool utf8) {
+  const unsigned char first = byte_at(bytes, 0);
+  if (!utf8 && string_8bit(first) != TerminalSequence::None) return string_8bit(first);
+  if (first != escape_byte || bytes.size() < 2) return TerminalSequence::None;
+  const unsigned char next = byte_at(bytes, 1);
+  if (next == '[' || next == 'O') return TerminalSequence::ControlSequence;
+  return string_after_escape(next);
 }
 
 }  // namespace
@@ -412,21 +521,36 @@ KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {}
 
 void KeyDecoder::feed(std::string_view bytes) {
   if (bytes.empty()) return;
+  // An Esc that ended the last read stands alone unless this read goes on with a sequence.
+  if (swallowing_ == TerminalSequence::None && held_.size() == 1 && byte_at(held_, 0) == escape_byte &&
+      !continues_escape(byte_at(bytes, 0))) {
+    keys_.push_back(chr(key_char::escape));
+    held_.clear();
+  }
   held_.append(bytes);
   quiet_ms_ = 0;
   decode_held(false);
 }
 
 void KeyDecoder::elapse(int milliseconds) {
-  if (held_.empty() || milliseconds <= 0) return;
+  if (!pending() || milliseconds <= 0) return;
+  const int wait = wait_ms();
   // Capped so that a long quiet spell cannot overflow the count.
-  quiet_ms_ = std::min(escape_timeout_ms, quiet_ms_ + std::min(milliseconds, escape_timeout_ms));
-  if (quiet_ms_ < escape_timeout_ms) return;
+  quiet_ms_ = std::min(wait, quiet_ms_ + std::min(milliseconds, wait));
+  if (quiet_ms_ < wait) return;
   decode_held(true);
   quiet_ms_ = 0;
 }
 
-bool KeyDecoder::pending() const { return !held_.empty(); }
+bool KeyDecoder::pending() const { return !held_.empty() || swallowing_ != TerminalSequence::None; }
+
+int KeyDecoder::wait_ms() const {
+  if (!pending()) return 0;
+  if (swallowing_ == TerminalSequence::None && held_.size() == 1 && byte_at(held_, 0) == escape_byte) {
+    return lone_escape_wait_ms;
+  }
+  return split_key_wait_ms;
+}
 
 std::optional<Key> KeyDecoder::next_key() {
   if (keys_.empty()) return std::nullopt;
@@ -435,15 +559,85 @@ std::optional<Key> KeyDecoder::next_key() {
   return key;
 }
 
-void KeyDecoder::decode_held(bool timed_out) {
-  std::size_t start = 0;
-  while (start < held_.size()) {
-    const auto step = decode_front(std::string_view(held_).substr(start), utf8_, timed_out);
-    if (!step) break;
-    keys_.push_back(step->key);
-    start += step->length;
+bool KeyDecoder::swallow_held(bool timed_out) {
+  std::size_t index = 0;  // bytes of held_ swallowed
+  bool ended = false;
+  bool escape_restarts = false;  // an ESC swallowed before held_ starts the next key
+  if (swallowing_ == TerminalSequence::ControlSequence) {
+    // Parameters and intermediates up to the final byte; any other byte ends it and starts the next key.
+    while (index < held_.size() && !ended) {
+      const unsigned char byte = byte_at(held_, index);
+      if (is_parameter(byte) || is_intermediate(byte)) {
+        ++index;
+      } else {
+        if (is_final(byte)) ++index;
+        ended = true;
+      }
+    }
+  } else {
+    StringScan scan{swallowing_, utf8_, swallowed_escape_};
+    while (index < held_.size() && !ended) {
+      const bool after_escape = scan.after_escape;
+      switch (scan.next(byte_at(held_, index))) {
+        case StringByte::Content: ++index; break;
+        case StringByte::End: ++index; ended = true; break;
+        case StringByte::Broken:
+          ended = true;
+          // The ESC that broke the string starts the next key, with the byte after it.
+          if (after_escape) {
+            if (index == 0) {
+              escape_restarts = true;
+            } else {
+              --index;
+            }
+          }
+          break;
+      }
+    }
+    swallowed_escape_ = scan.after_escape;
+    // Cut short by the quiet time, a last ESC is a key of its own.
+    if (!ended && timed_out && scan.after_escape) escape_restarts = true;
   }
-  held_.erase(0, start);
+  if (!ended && !timed_out) {
+    held_.clear();
+    return false;
+  }
+  keys_.push_back(unknown);
+  held_.erase(0, index);
+  if (escape_restarts) held_.insert(held_.begin(), static_cast<char>(escape_byte));
+  swallowing_ = TerminalSequence::None;
+  swallowed_escape_ = false;
+  return true;
+}
+
+bool KeyDecoder::start_swallowing() {
+  const TerminalSequence kind = unfinished_kind(held_, utf8_);
+  const std::size_t intro_length = byte_at(held_, 0) == escape_byte ? 2 : 1;
+  if (kind == TerminalSequence::None || held_.size() <= intro_length + held_string_limit) return false;
+  const std::size_t swallowed = intro_length + held_string_limit;
+  if (kind != TerminalSequence::ControlSequence) {
+    // Whether the bytes swallowed now leave the string just after an ESC.
+    StringScan scan{kind, utf8_};
+    for (std::size_t index = intro_length; index < swallowed; ++index) scan.next(byte_at(held_, index));
+    swallowed_escape_ = scan.after_escape;
+  }
+  swallowing_ = kind;
+  held_.erase(0, swallowed);
+  return true;
+}
+
+void KeyDecoder::decode_held(bool timed_out) {
+  do {
+    if (swallowing_ != TerminalSequence::None && !swallow_held(timed_out)) return;
+    std::size_t start = 0;
+    while (start < held_.size()) {
+      const auto step = decode_front(std::string_view(held_).substr(start), utf8_, timed_out);
+      if (!step) break;
+      keys_.push_back(step->key);
+      start += step->length;
+    }
+    held_.erase(0, start);
+  } while (!held_.empty() && start_swallowing());
 }
 
 }  // namespace skyreckon

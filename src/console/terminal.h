@@ -37,10 +37,11 @@ class Terminal {
   virtual std::optional<Key> poll_key() = 0;
   /// Blocks until a key is waiting or a break has been requested.
   virtual void wait_for_input() = 0;
-  /// The monotonic clock.
+  /// The running clock: monotonic, and standing still while the program is stopped (Ctrl+Z,
+  /// SIGTSTP), so that a pause counts only the time the program ran.
   virtual TerminalTime now() = 0;
-  /// Sleeps until the clock reaches the deadline, or until a break is requested; keys typed
-  /// meanwhile stay queued.
+  /// Sleeps until the running clock reaches the deadline, or until a break is requested; keys
+  /// typed meanwhile stay queued.
   virtual void sleep_until(TerminalTime deadline) = 0;
   /// True once for each break (Ctrl+Break) requested since the last call.
   virtual bool take_break() = 0;

@@ -209,7 +209,6 @@ const KeyCase key_cases[] = {
     {"Alt+-", esc + "-", ext(130)},
     {"Alt+=", esc + "=", ext(131)},
     {"Alt+! is Alt+1", esc + "!", ext(120)},
-    {"Alt+]", esc + "]", ext(27)},
     {"Alt+,", esc + ",", ext(51)},
     {"Alt+Space types a blank", esc + " ", chr(' ')},
     {"Alt+Backspace", esc + "\x7f", ext(14)},
@@ -293,8 +292,9 @@ TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
   KeyDecoder decoder(true);
   decoder.feed(esc);
   EXPECT_TRUE(decoder.pending());
+  EXPECT_EQ(decoder.wait_ms(), KeyDecoder::lone_escape_wait_ms);
   decoder.elapse(10);
-  decoder.elapse(KeyDecoder::escape_timeout_ms - 11);
+  decoder.elapse(KeyDecoder::lone_escape_wait_ms - 11);
   EXPECT_EQ(drain(decoder), Keys{});
   EXPECT_TRUE(decoder.pending());
   decoder.elapse(1);
@@ -330,49 +330,233 @@ TEST(KeyDecoder, AltFiveInOneBurst) {
   EXPECT_EQ(drain(decoder), Keys{ext(scan::alt_digit('5'))});
 }
 
-TEST(KeyDecoder, EscAndFiveInTwoReadsBeforeTheTimeoutAreAltFive) {
+// Alt with a key comes in one read: a terminal writes it at once. Esc, then 5 in a read of
+// its own, is what the user typed, however soon the 5 follows.
+TEST(KeyDecoder, EscAndFiveInTwoReadsBeforeTheTimeoutAreEscThenFive) {
   KeyDecoder decoder(true);
   decoder.feed(esc);
-  decoder.elapse(KeyDecoder::escape_timeout_ms - 1);
+  decoder.elapse(KeyDecoder::lone_escape_wait_ms - 1);
   decoder.feed("5");
-  EXPECT_EQ(drain(decoder), Keys{ext(scan::alt_digit('5'))});
+  EXPECT_EQ(drain(decoder), (Keys{esc_key, chr('5')}));
+  EXPECT_FALSE(decoder.pending());
 }
 
 TEST(KeyDecoder, EscThenFiveAfterTheTimeout) {
   KeyDecoder decoder(true);
   decoder.feed(esc);
-  decoder.elapse(KeyDecoder::escape_timeout_ms);
+  decoder.elapse(KeyDecoder::lone_escape_wait_ms);
   decoder.feed("5");
   EXPECT_EQ(drain(decoder), (Keys{esc_key, chr('5')}));
 }
 
-// What a partial sequence becomes when the rest never comes.
+// What a partial sequence becomes when the rest never comes, and how long it waits for it.
 TEST(KeyDecoder, TimeoutCompletesWhatIsHeld) {
-  const KeyCase cases[] = {
-      {"lone Esc", esc, esc_key},
-      {"Alt+[", esc + "[", ext(scan::alt_left_bracket)},
-      {"Alt+O", esc + "O", ext(scan::alt_letter('O'))},
-      {"broken control sequence", esc + "[1;5", Key::unknown()},
-      {"broken Linux console key", esc + "[[", Key::unknown()},
-      {"broken SS3 sequence", esc + "O2", Key::unknown()},
-      {"first byte of e acute", "\xC3", Key::unknown()},
-      {"two bytes of a smiling face", "\xE2\x98", Key::unknown()},
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int wait_ms;
+    Keys keys;
   };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
+  constexpr int lone = KeyDecoder::lone_escape_wait_ms;
+  constexpr int split = KeyDecoder::split_key_wait_ms;
+  const Key alt_bracket = ext(scan::alt_right_bracket);
+  const Case cases[] = {
+      {"lone Esc", esc, lone, {esc_key}},
+      {"Alt+[", esc + "[", split, {ext(scan::alt_left_bracket)}},
+      {"Alt+O", esc + "O", split, {ext(scan::alt_letter('O'))}},
+      {"broken control sequence", esc + "[1;5", split, {Key::unknown()}},
+      {"broken Linux console key", esc + "[[", split, {Key::unknown()}},
+      {"broken SS3 sequence", esc + "O2", split, {Key::unknown()}},
+      {"first byte of e acute", "\xC3", split, {Key::unknown()}},
+      {"two bytes of a smiling face", "\xE2\x98", split, {Key::unknown()}},
+      // ESC ] begins an OSC string: alone, it is Alt+] once the wait is over.
+      {"Alt+]", esc + "]", split, {alt_bracket}},
+      {"Alt+Shift+P, which begins a DCS string", esc + "P", split, {ext(scan::alt_letter('P'))}},
+      {"Alt+Shift+X, which begins an SOS string", esc + "X", split, {ext(scan::alt_letter('X'))}},
+      {"Alt+_, which begins an APC string", esc + "_", split, {ext(scan::alt_minus)}},
+      {"Alt+^, which begins a PM string", esc + "^", split, {ext(scan::alt_digit('6'))}},
+      // An unterminated string was none: what followed the Alt key is typed.
+      {"Alt+] then keys typed at once", esc + "]12\r", split, {alt_bracket, chr('1'), chr('2'), chr('\r')}},
+      {"string without its terminator", esc + "]0;x", split, {alt_bracket, chr('0'), chr(';'), chr('x')}},
+      {"string cut after the ESC of ST", esc + "]0" + esc, split, {alt_bracket, chr('0'), esc_key}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + visible(c.bytes));
     KeyDecoder decoder(true);
     decoder.feed(c.bytes);
-    decoder.elapse(KeyDecoder::escape_timeout_ms - 1);
+    EXPECT_EQ(decoder.wait_ms(), c.wait_ms);
+    decoder.elapse(c.wait_ms - 1);
     EXPECT_EQ(drain(decoder), Keys{});
     EXPECT_TRUE(decoder.pending());
     decoder.elapse(1);
-    EXPECT_EQ(drain(decoder), Keys{c.key});
+    EXPECT_EQ(drain(decoder), c.keys);
+    EXPECT_FALSE(decoder.pending());
+    EXPECT_EQ(decoder.wait_ms(), 0);
+  }
+}
+
+// A key whose pieces arrive in separate reads, with quiet time between them, as a slow or
+// jittery connection delivers it. Every piece but the last is followed by the gap.
+TEST(KeyDecoder, KeysSplitAcrossReads) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> reads;
+    int gap_ms;
+    Keys keys;
+  };
+  constexpr int lone = KeyDecoder::lone_escape_wait_ms;
+  constexpr int split = KeyDecoder::split_key_wait_ms;
+  const Keys left_after_12{chr('1'), chr('2'), ext(scan::left)};
+  const Case cases[] = {
+      // Up to 100 ms apart, and more, the pieces make one key.
+      {"Left split after its Esc", {"12" + esc, "[D"}, 100, left_after_12},
+      {"Left split after its Esc, just inside the wait", {"12" + esc, "[D"}, lone - 1, left_after_12},
+      {"Left split after its [", {"12" + esc + "[", "D"}, 100, left_after_12},
+      {"Ctrl+Left in three pieces", {esc, "[1;", "5D"}, 100, {ext(scan::ctrl_left)}},
+      {"Ctrl+Left, pieces just inside the wait", {esc + "[", "1;", "5D"}, split - 1, {ext(scan::ctrl_left)}},
+      {"keypad 1 split after its Esc", {esc, "Oq"}, 100, {chr('1')}},
+      {"F5 split after its Esc", {esc, "[15~"}, 100, {ext(scan::f5)}},
+      {"e acute in two pieces", {"\xC3", "\xA9"}, 100, {chr('\x82')}},
+      {"e acute, pieces just inside the wait", {"\xC3", "\xA9"}, split - 1, {chr('\x82')}},
+      {"box corner in three pieces", {"\xE2", "\x95", "\x94"}, 100, {chr('\xC9')}},
+      {"OSC string split after its Esc", {esc, "]11;rgb:0000/0000/0000" + esc + "\\"}, 100, {Key::unknown()}},
+      {"OSC string split in its text", {esc + "]11;rgb:00", "/00/00\a"}, 100, {Key::unknown()}},
+      {"OSC string split inside its ST", {esc + "]0;x" + esc, "\\"}, 100, {Key::unknown()}},
+      // Esc, then in a read of its own a byte that cannot go on with a sequence: Esc and that key.
+      {"Esc then a digit", {esc, "5"}, 0, {esc_key, chr('5')}},
+      {"Esc then a digit 100 ms later", {esc, "5"}, 100, {esc_key, chr('5')}},
+      {"Esc then a letter", {esc, "a"}, 10, {esc_key, chr('a')}},
+      {"Esc then a space", {esc, " "}, 10, {esc_key, chr(' ')}},
+      {"Esc then Enter", {esc, "\r"}, 10, {esc_key, chr('\r')}},
+      {"Esc then Backspace", {esc, "\x7f"}, 10, {esc_key, chr('\b')}},
+      {"Esc then Esc", {esc, esc}, 10, {esc_key, esc_key}},
+      {"Esc then a cursor key", {esc, esc + "[A"}, 10, {esc_key, ext(scan::up)}},
+      {"Esc then e acute", {esc, "\xC3\xA9"}, 10, {esc_key, chr('\x82')}},
+      // Past the wait the pieces are keys of their own.
+      {"Esc, then [D after the lone Esc's wait", {"12" + esc, "[D"}, lone, {chr('1'), chr('2'), esc_key, chr('['), chr('D')}},
+      {"e acute, pieces past the wait", {"\xC3", "\xA9"}, split, {Key::unknown(), Key::unknown()}},
+      {"Ctrl+Left, pieces past the wait", {esc + "[1;", "5D"}, split, {Key::unknown(), chr('5'), chr('D')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder(true);
+    Keys keys;
+    for (std::size_t read = 0; read < c.reads.size(); ++read) {
+      if (read > 0) decoder.elapse(c.gap_ms);
+      decoder.feed(c.reads[read]);
+      for (const Key key : drain(decoder)) keys.push_back(key);
+    }
+    decoder.elapse(KeyDecoder::split_key_wait_ms);
+    for (const Key key : drain(decoder)) keys.push_back(key);
+    EXPECT_EQ(keys, c.keys);
     EXPECT_FALSE(decoder.pending());
   }
 }
 
+// Strings that terminals send (replies to queries, or text injected into the input) are one
+// unknown key each up to their terminator, however they are spelled; a string cut short by a
+// byte it may not hold was none, and its bytes are keys.
+TEST(KeyDecoder, TerminalStrings) {
+  struct Case {
+    const char* name;
+    bool utf8;
+    std::string bytes;
+    Keys keys;
+  };
+  const std::string st = esc + "\\";
+  const Key alt_bracket = ext(scan::alt_right_bracket);
+  const Case cases[] = {
+      {"OSC ended by BEL", true, esc + "]11;rgb:0000/0000/0000\a", {Key::unknown()}},
+      {"OSC ended by ST", true, esc + "]10;rgb:ffff/ffff/ffff" + st, {Key::unknown()}},
+      {"OSC with a UTF-8 title", true, esc + "]lh\xC3\xA9llo" + st, {Key::unknown()}},
+      {"OSC holding C5 9C, which is no ST in UTF-8", true, esc + "]l\xC5\x9C\a", {Key::unknown()}},
+      {"OSC holding a tab and a carriage return", true, esc + "]2;a\tb\rc\a", {Key::unknown()}},
+      {"DCS reply", true, esc + "P1$r0m" + st, {Key::unknown()}},
+      {"APC", true, esc + "_Gi=1;OK" + st, {Key::unknown()}},
+      {"PM", true, esc + "^private" + st, {Key::unknown()}},
+      {"SOS holding ESC and control bytes", true, esc + "Xa" + esc + "b\x01\x7f" + st, {Key::unknown()}},
+      {"empty OSC", true, esc + "]\a", {Key::unknown()}},
+      {"two strings in a row", true, esc + "]0;a\a" + esc + "P0" + st, {Key::unknown(), Key::unknown()}},
+      {"a string between typed keys", true, "1" + esc + "]11;?\a" + "2\r", {chr('1'), Key::unknown(), chr('2'), chr('\r')}},
+      {"a string then a cursor key", true, esc + "]0;a" + st + esc + "OD", {Key::unknown(), ext(scan::left)}},
+      // Cut short by a byte it may not hold: no string, its bytes are keys.
+      {"DCS does not end at BEL", true, esc + "Pab\a", {ext(scan::alt_letter('P')), chr('a'), chr('b'), chr('\a')}},
+      {"string cut by a cursor key", true, esc + "]12" + esc + "[A", {alt_bracket, chr('1'), chr('2'), ext(scan::up)}},
+      {"string cut by Ctrl+X", true, esc + "]1\x18", {alt_bracket, chr('1'), chr('\x18')}},
+      {"string cut by Backspace", true, esc + "]1\x7f", {alt_bracket, chr('1'), chr('\b')}},
+      {"SOS cut by another SOS", true, esc + "Xa" + esc + "Xb" + st, {ext(scan::alt_letter('X')), chr('a'), Key::unknown()}},
+      // 8-bit introducers and terminator, from a terminal that does not send UTF-8.
+      {"8-bit OSC ended by BEL", false, "\x9D" "11;rgb:0/0/0\a", {Key::unknown()}},
+      {"8-bit DCS ended by 8-bit ST", false, "\x90" "1$r0m\x9C", {Key::unknown()}},
+      {"8-bit OSC ended by ESC \\", false, "\x9D" "0;x" + st, {Key::unknown()}},
+      {"7-bit OSC ended by 8-bit ST", false, esc + "]0;x\x9C", {Key::unknown()}},
+      {"8-bit OSC with Latin-1 text", false, "\x9D" "l\xE9t\xE9\x9C", {Key::unknown()}},
+      {"8-bit APC, PM and SOS", false, "\x9F" "a\x9C" "\x9E" "b\x9C" "\x98" "\x01\x9C", {Key::unknown(), Key::unknown(), Key::unknown()}},
+      {"8-bit OSC cut by Ctrl+A", false, "\x9D" "ab\x01", {Key::unknown(), chr('a'), chr('b'), chr('\x01')}},
+      {"8-bit OSC cut by a C1 byte", false, "\x9D" "a\x85", {Key::unknown(), chr('a'), Key::unknown()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + visible(c.bytes));
+    KeyDecoder decoder(c.utf8);
+    decoder.feed(c.bytes);
+    EXPECT_EQ(drain(decoder), c.keys);
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+// A string or control sequence too long to hold is swallowed to its end, whatever ends it; the
+// decoder keeps no more than its limit of it. Fed in reads of 4,096 bytes, as the terminal reads.
+TEST(KeyDecoder, OverlongStringsAndSequencesAreSwallowed) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Keys keys;  // then, after the quiet time, nothing more
+  };
+  const std::string text(3 * KeyDecoder::held_string_limit, 'a');
+  std::string parameters;
+  while (parameters.size() < 3 * KeyDecoder::held_string_limit) parameters += "1;";
+  const Case cases[] = {
+      {"OSC ended by BEL", esc + "]" + text + "\a7", {Key::unknown(), chr('7')}},
+      {"OSC ended by ST", esc + "]" + text + esc + "\\7", {Key::unknown(), chr('7')}},
+      {"SOS holding ESC", esc + "X" + text + esc + "a" + text + esc + "\\", {Key::unknown()}},
+      {"string cut by Ctrl+A", esc + "P" + text + "\x01", {Key::unknown(), chr('\x01')}},
+      {"string cut by a cursor key", esc + "]" + text + esc + "[A", {Key::unknown(), ext(scan::up)}},
+      {"string cut by the quiet time", esc + "]" + text, {Key::unknown()}},
+      {"string cut by the quiet time after an ESC", esc + "]" + text + esc, {Key::unknown(), esc_key}},
+      {"control sequence", esc + "[" + parameters + "mx", {Key::unknown(), chr('x')}},
+      {"control sequence cut by Enter", esc + "[" + parameters + "\r", {Key::unknown(), chr('\r')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder(true);
+    for (std::size_t start = 0; start < c.bytes.size(); start += 4096) {
+      decoder.feed(std::string_view(c.bytes).substr(start, 4096));
+    }
+    decoder.elapse(KeyDecoder::split_key_wait_ms);
+    decoder.elapse(KeyDecoder::split_key_wait_ms);
+    EXPECT_EQ(drain(decoder), c.keys);
+    EXPECT_FALSE(decoder.pending());
+  }
+}
+
+// The terminator of an overlong string may arrive in pieces too.
+TEST(KeyDecoder, OverlongStringEndsAcrossReads) {
+  KeyDecoder decoder(true);
+  decoder.feed(esc + "]" + std::string(2 * KeyDecoder::held_string_limit, 'a') + esc);
+  decoder.elapse(100);
+  decoder.feed("\\z");
+  EXPECT_EQ(drain(decoder), (Keys{Key::unknown(), chr('z')}));
+  EXPECT_FALSE(decoder.pending());
+
+  decoder.feed(esc + "]" + std::string(2 * KeyDecoder::held_string_limit, 'a') + esc);
+  decoder.elapse(100);
+  decoder.feed("[B");
+  EXPECT_EQ(drain(decoder), (Keys{Key::unknown(), ext(scan::down)}));
+  EXPECT_FALSE(decoder.pending());
+}
+
 TEST(KeyDecoder, SequenceSplitAcrossTwoReads) {
-  const std::string sequences[] = {esc + "[1;5D", esc + "OP", esc + "[15;2~", esc + "[[A", esc + "Oq", esc + "a",
+  const std::string sequences[] = {esc + "[1;5D", esc + "OP", esc + "[15;2~", esc + "[[A", esc + "Oq", esc + "]0;x\a",
                                    "\xE2\x95\x94"};
   for (const std::string& sequence : sequences) {
     KeyDecoder whole(true);
@@ -432,7 +616,7 @@ TEST(KeyDecoder, EscEscAtTheTimeoutIsTwoEscs) {
   KeyDecoder decoder(true);
   decoder.feed(esc + esc);
   EXPECT_EQ(drain(decoder), Keys{esc_key});
-  decoder.elapse(KeyDecoder::escape_timeout_ms);
+  decoder.elapse(KeyDecoder::lone_escape_wait_ms);
   EXPECT_EQ(drain(decoder), Keys{esc_key});
 }
 
@@ -470,10 +654,14 @@ TEST(KeyDecoder, WithoutUtf8HighBytesAreUnknown) {
 }
 
 // However a stream is cut into reads, it gives the same keys, and after the timeout
-// nothing is held back.
+// nothing is held back. The one cut that changes the keys is the one right after an Esc
+// (Esc, then a read of its own, is never Alt with a key): the cuts here avoid it.
 TEST(KeyDecoder, ReadBoundariesNeverChangeTheKeys) {
-  const std::string alphabet = "\033\033\033[[OO0159;;~~$^ADPqa \r\x7f\x01\x80\xA9\xC3\xE2\x98\xBA\xF0";
+  const std::string alphabet = "\033\033\033[[OO0159;;~~$^ADPqa \r\x7f\x01\x80\xA9\xC3\xE2\x98\xBA\xF0]]X\\\a";
   std::mt19937 random(20240611);
+  const auto cut_allowed = [](const std::string& stream, std::size_t at) {
+    return stream[at - 1] != key_char::escape;
+  };
   for (int round = 0; round < 500; ++round) {
     std::string stream;
     const int length = std::uniform_int_distribution<int>(1, 40)(random);
@@ -484,22 +672,28 @@ TEST(KeyDecoder, ReadBoundariesNeverChangeTheKeys) {
 
     KeyDecoder whole(true);
     whole.feed(stream);
-    whole.elapse(KeyDecoder::escape_timeout_ms);
+    whole.elapse(KeyDecoder::split_key_wait_ms);
     const Keys expected = drain(whole);
     EXPECT_FALSE(whole.pending());
 
     KeyDecoder bytewise(true);
-    for (const char byte : stream) bytewise.feed(std::string(1, byte));
-    bytewise.elapse(KeyDecoder::escape_timeout_ms);
+    std::size_t from = 0;
+    for (std::size_t at = 1; at <= stream.size(); ++at) {
+      if (at < stream.size() && !cut_allowed(stream, at)) continue;
+      bytewise.feed(std::string_view(stream).substr(from, at - from));
+      from = at;
+    }
+    bytewise.elapse(KeyDecoder::split_key_wait_ms);
     EXPECT_EQ(drain(bytewise), expected);
 
     KeyDecoder chunked(true);
     for (std::size_t start = 0; start < stream.size();) {
-      const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 6)(random);
+      std::size_t size = std::uniform_int_distribution<std::size_t>(1, 6)(random);
+      while (start + size < stream.size() && !cut_allowed(stream, start + size)) ++size;
       chunked.feed(std::string_view(stream).substr(start, size));
       start += size;
     }
-    chunked.elapse(KeyDecoder::escape_timeout_ms);
+    chunked.elapse(KeyDecoder::split_key_wait_ms);
     EXPECT_EQ(drain(chunked), expected);
     EXPECT_FALSE(chunked.pending());
   }

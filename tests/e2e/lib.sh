@@ -138,6 +138,21 @@ e2e_type() { tmux -L "$E2E_SOCKET" send-keys -l -- "$1"; }
 e2e_keys() { tmux -L "$E2E_SOCKET" send-keys "$@"; }
 e2e_bytes() { tmux -L "$E2E_SOCKET" send-keys -H "$@"; }
 
+# e2e_bytes_apart SECONDS "HEX ..." "HEX ..." ...: each argument's bytes as one write, the
+# writes SECONDS apart, as a slow connection delivers a key in pieces. The pauses are taken
+# inside the tmux server, so that starting a client adds nothing to them.
+e2e_bytes_apart() {
+  local gap="$1" piece
+  shift
+  local command=()
+  for piece in "$@"; do
+    ((${#command[@]} > 0)) && command+=(';' run-shell -d "$gap" ';')
+    # shellcheck disable=SC2206  # the bytes are meant to split into words
+    command+=(send-keys -H $piece)
+  done
+  tmux -L "$E2E_SOCKET" "${command[@]}"
+}
+
 e2e_resize() { tmux -L "$E2E_SOCKET" resize-window -x "$1" -y "$2"; }
 
 # The pid of the program: the child of the pane's shell.

@@ -45,6 +45,19 @@ TEST(PauseTest, SleepsTheWholePauseAndLeavesKeysQueued) {
   EXPECT_EQ(console.poll_key(), Key::typed('b'));
 }
 
+// Suspended with Ctrl+Z in the middle of a pause and continued ten seconds later, the
+// program still pauses for the whole of its running time; the wall clock shows the stop.
+TEST(PauseTest, TimeSpentStoppedDoesNotCount) {
+  MemoryTerminal terminal;
+  Console console{terminal};
+  terminal.stop_at(std::chrono::seconds(1), std::chrono::seconds(10));
+  pause_seconds(console, 3);
+  EXPECT_EQ(terminal.now(), ticks_duration(54));
+  EXPECT_EQ(terminal.wall_clock(), ticks_duration(54) + std::chrono::seconds(10));
+  ASSERT_EQ(terminal.sleeps().size(), 1u);
+  EXPECT_EQ(terminal.sleeps()[0].end - terminal.sleeps()[0].start, ticks_duration(54));
+}
+
 TEST(PauseTest, ABreakEndsThePauseAtOnce) {
   MemoryTerminal terminal;
   Console console{terminal};

@@ -35,6 +35,20 @@ TEST(ProgramTest, TitleForFiftyFourTicksThenTheMenu) {
   EXPECT_EQ(session.terminal.cursor(), (CursorView{19, 40, CursorShape::Hidden}));
 }
 
+// Stopped during the title (Ctrl+Z, then fg after a minute), the title still stays its 54 ticks
+// of running time, and the menu comes only after them.
+TEST(ProgramTest, TheTitleCountsOnlyTheTimeTheProgramRan) {
+  Session session;
+  session.terminal.stop_at(seconds(2), seconds(60));
+  EXPECT_FALSE(session.run().has_value());
+  const auto& sleeps = session.terminal.sleeps();
+  ASSERT_EQ(sleeps.size(), 1u);
+  EXPECT_EQ(sleeps[0].end - sleeps[0].start, ticks_duration(54));
+  EXPECT_EQ(sleeps[0].screen.at(7, 34).character, 'S');
+  EXPECT_EQ(sleeps[0].wall_end, ticks_duration(54) + seconds(60));
+  EXPECT_EQ(session.rows()[18], menu_prompt_row);
+}
+
 TEST(ProgramTest, KeysThatAreNoAvailableChoiceChangeNothing) {
   Session session;
   session.run();

@@ -22,6 +22,21 @@ void MemoryTerminal::request_break(TerminalTime when) {
   changed();
 }
 
+void MemoryTerminal::stop_at(TerminalTime when, TerminalTime length) {
+  const auto later = std::find_if(stops_.begin(), stops_.end(), [&](const Stop& stop) { return stop.when > when; });
+  stops_.insert(later, Stop{when, length});
+  changed();
+}
+
+void MemoryTerminal::advance_to(TerminalTime when) {
+  when = std::max(when, now_);
+  while (!stops_.empty() && stops_.front().when <= when) {
+    stopped_ += stops_.front().length;
+    stops_.pop_front();
+  }
+  now_ = when;
+}
+
 std::string MemoryTerminal::row(int row) const {
   std::string text;
   for (int column = 1; column <= ScreenBuffer::columns; ++column) {
@@ -80,16 +95,18 @@ void MemoryTerminal::wait_for_input() {
   if (!breaks_.empty()) next = std::min(next, breaks_.front());
   if (next == TerminalTime::max()) throw ScriptExhausted{};
   waits_.push_back(Wait{now_, shown_});
-  now_ = next;  // later than now, as nothing was ready
+  advance_to(next);  // later than now, as nothing was ready
   changed();
 }
 
 void MemoryTerminal::sleep_until(TerminalTime deadline) {
   TerminalTime end = std::max(now_, deadline);
   if (!breaks_.empty()) end = std::min(end, std::max(now_, breaks_.front()));  // a break wakes it
-  sleeps_.push_back(Sleep{now_, end, shown_});
-  if (end > now_) {
-    now_ = end;
+  const TerminalTime start = now_;
+  const bool moves = end > now_;
+  advance_to(end);
+  sleeps_.push_back(Sleep{start, end, shown_, wall_clock()});
+  if (moves) {
     changed();
   } else {
     waited_idle();

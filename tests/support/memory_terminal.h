@@ -27,18 +27,22 @@ class ScriptStalled : public std::exception {
 };
 
 /// An in-memory terminal for tests: a scripted keyboard, a virtual clock that advances only
-/// when the program waits, and a record of what was shown.
+/// when the program waits, scripted stops (Ctrl+Z) and a record of what was shown. The virtual
+/// clock is the running clock of the Terminal interface; a wall clock beside it also counts the
+/// time spent stopped.
 class MemoryTerminal : public Terminal {
  public:
   /// How many waits in a row may change nothing before the script counts as stalled; far
   /// more than any loop of the program needs between two changes.
   static constexpr int stall_limit = 1000;
 
-  /// One sleep of the program, on the virtual clock, with what the screen showed meanwhile.
+  /// One sleep of the program, on the running clock, with what the screen showed meanwhile.
   struct Sleep {
     TerminalTime start;
     TerminalTime end;
     ScreenBuffer screen;
+    /// The wall clock at the end: the time spent stopped shows here only.
+    TerminalTime wall_end{};
   };
 
   /// A wait for input that found none ready, with what the screen showed while it waited.
@@ -55,6 +59,11 @@ class MemoryTerminal : public Terminal {
   void press(Key key, TerminalTime when = TerminalTime{0});
   /// Requests a break (Ctrl+Break) that arrives when the clock reaches the time.
   void request_break(TerminalTime when = TerminalTime{0});
+  /// Stops the program (Ctrl+Z in a shell, then fg) once the running clock reaches the time, while
+  /// it waits, for the length of wall-clock time; the running clock stands still meanwhile.
+  void stop_at(TerminalTime when, TerminalTime length);
+  /// The running clock plus the time spent stopped so far.
+  TerminalTime wall_clock() const { return now_ + stopped_; }
 
   /// The last presented screen.
   const ScreenBuffer& shown() const { return shown_; }
@@ -95,10 +104,19 @@ class MemoryTerminal : public Terminal {
   void changed() { idle_waits_ = 0; }
   /// A wait that changed nothing; throws ScriptStalled past stall_limit of them in a row.
   void waited_idle();
+  /// Moves the running clock to the time (not earlier than now); a stop due on the way is
+  /// taken when the clock reaches it, and the clock goes on from there.
+  void advance_to(TerminalTime when);
 
   std::deque<Scripted> keys_;
   std::deque<TerminalTime> breaks_;
+  struct Stop {
+    TerminalTime when;
+    TerminalTime length;
+  };
+  std::deque<Stop> stops_;  // by time
   TerminalTime now_{0};
+  TerminalTime stopped_{0};  // wall-clock time spent stopped
   ScreenBuffer shown_;
   CursorView cursor_{};
   int border_ = 0;
