@@ -49,3 +49,23 @@ e2e_expect_gone() {
   done
   [[ -z "$(pgrep -P "$1")" ]] || e2e_fail "process $1 left children"
 }
+
+# e2e_signal_in_every_state BINARY SIGNAL: in each state, from a start of its own, the signal
+# ends the program at once by that signal (status 128 + its number), the terminal restored
+# and no process left.
+e2e_signal_in_every_state() {
+  local binary="$1" signal="$2" expected state pid status
+  expected=$((128 + $(kill -l "$signal")))
+  for state in "${E2E_STATES[@]}"; do
+    e2e_start "$binary" 80 25
+    e2e_reach_state "$state"
+    pid="$(e2e_program_pid)"
+    [[ -n "$pid" ]] || e2e_fail "$state: no program process"
+    kill "-$signal" "$pid"
+    status="$(e2e_wait_exit 2)"
+    [[ "$status" == "$expected" ]] || e2e_fail "$state: exit status $status"
+    e2e_wait_restored 2
+    e2e_expect_gone "$pid"
+    e2e_cleanup
+  done
+}

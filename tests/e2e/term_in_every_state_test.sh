@@ -5,17 +5,5 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/states.sh"
 
-expected=$((128 + $(kill -l TERM)))
-for state in "${E2E_STATES[@]}"; do
-  e2e_start "$1" 80 25
-  e2e_reach_state "$state"
-  pid="$(e2e_program_pid)"
-  [[ -n "$pid" ]] || e2e_fail "$state: no program process"
-  kill -TERM "$pid"
-  status="$(e2e_wait_exit 2)"
-  [[ "$status" == "$expected" ]] || e2e_fail "$state: exit status $status"
-  e2e_wait_restored 2
-  e2e_expect_gone "$pid"
-  e2e_cleanup
-done
+e2e_signal_in_every_state "$1" TERM
 e2e_pass
