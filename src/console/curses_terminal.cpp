@@ -172,9 +172,10 @@ struct CursesTerminal::Curses {
 };
 
 CursesTerminal::Curses::Curses() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are read and written by the program's own rules, never the locale's.
-  std::setlocale(LC_NUMERIC, "C");
+  // Only the character set comes from the user's locale: numbers are read and written by the
+  // program's own rules, never the locale's, and no other category is used. Loading the one
+  // category also spares the start-up reading a dozen locale files.
+  std::setlocale(LC_CTYPE, "");
   utf8 = locale_is_utf8();
   screen = newterm(nullptr, stdout, stdin);
   if (screen != nullptr && capability("cup").empty()) {
