@@ -9,7 +9,7 @@ menu, the windchill calculator with its prompts, the run-again prompt, the menu 
 menu choice 6. The peers show a menu with Skyreckon's six items in a box of the same size,
 are moved four items down and four up with the cursor keys and left with Enter.
 
-Usage: bench/measure.py PATH-TO-SKYRECKON [--rounds N] [--idle SECONDS]
+Usage: bench/measure.py PATH-TO-SKYRECKON [--rounds N] [--idle SECONDS] [--cpu N]
 Not a test: it prints figures and exits 0 unless a program could not be driven.
 """
 
@@ -307,7 +307,10 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--rounds", type=int, default=5, help="rounds of the three programs (default 5)")
     parser.add_argument("--idle", type=float, default=3.0, help="seconds to watch the CPU at each wait (default 3)")
+    parser.add_argument("--cpu", type=int, help="run this script and the programs on this one CPU only")
     args = parser.parse_args()
+    if args.cpu is not None:
+        os.sched_setaffinity(0, {args.cpu})  # the programs inherit it
 
     peers = {}
     for name in ("dialog", "whiptail"):
@@ -414,8 +417,8 @@ def report(rounds, args):
 
     headers = ("figure", "skyreckon", "dialog", "whiptail", "/dialog", "/whiptail", "goal", "")
     widths = [max(len(str(line[i])) for line in rows + [headers]) for i in range(len(headers))]
-    print("Skyreckon beside dialog and whiptail, 80 x 25, TERM=xterm-256color, %d rounds, %.1f s idle watches"
-          % (len(rounds), args.idle))
+    print("Skyreckon beside dialog and whiptail, 80 x 25, TERM=xterm-256color, %d rounds, %.1f s idle watches%s"
+          % (len(rounds), args.idle, "" if args.cpu is None else ", all on CPU %d" % args.cpu))
     print("medians over the rounds; each ratio is Skyreckon's figure over the peer's in the same round")
     for line in [headers] + rows:
         print("  " + "  ".join(str(cell).ljust(width) if i in (0, 6, 7) else str(cell).rjust(width)
