@@ -9,7 +9,7 @@ menu, the windchill calculator with its prompts, the run-again prompt, the menu 
 menu choice 6. The peers show a menu with Skyreckon's six items in a box of the same size,
 are moved four items down and four up with the cursor keys and left with Enter.
 
-Usage: bench/measure.py PATH-TO-SKYRECKON [--rounds N] [--idle SECONDS] [--cpu N]
+Usage: bench/measure.py PATH-TO-SKYRECKON [--rounds N] [--idle SECONDS] [--starts N] [--cpu N]
 Not a test: it prints figures and exits 0 unless a program could not be driven.
 """
 
@@ -225,8 +225,8 @@ def run_skyreckon(binary, idle):
     try:
         s.read_until(b"Skyreckon", 5)
         title_done = s.read_until_quiet(quiet=0.5)
-        f["first_paint"] = title_done - s.started
-        f["start_cpu"] = s.cpu_seconds()
+        f["first_paint"] = [title_done - s.started]
+        f["start_cpu"] = [s.cpu_seconds()]
         f["start_bytes"] = s.bytes_between(s.started, title_done)
         f["cpu_title_pause"] = s.cpu_share_until(title_done + TITLE_PAUSE - 0.15)
 
@@ -281,8 +281,8 @@ def run_peer(program, idle):
     try:
         s.read_until(b"Exit Program to DOS", 5)
         menu_done = s.read_until_quiet()
-        f["first_paint"] = menu_done - s.started
-        f["start_cpu"] = s.cpu_seconds()
+        f["first_paint"] = [menu_done - s.started]
+        f["start_cpu"] = [s.cpu_seconds()]
         f["menu_bytes"] = s.bytes_between(s.started, menu_done)
         f["cpu_menu"] = s.cpu_share(idle)
         for key in [KEY_DOWN] * PEER_KEY_PRESSES + [KEY_UP] * PEER_KEY_PRESSES:
@@ -298,6 +298,18 @@ def run_peer(program, idle):
             s.kill()
 
 
+def quick_start(argv, needle):
+    """One more start, to the first paint only: its time and the CPU it took."""
+    s = Session(argv)
+    try:
+        s.read_until(needle, 5)
+        done = s.read_until_quiet(quiet=0.15)
+        return done - s.started, s.cpu_seconds()
+    finally:
+        s.kill()
+        os.close(s.fd)
+
+
 def median(values):
     return statistics.median(values) if values else float("nan")
 
@@ -307,6 +319,7 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--rounds", type=int, default=5, help="rounds of the three programs (default 5)")
     parser.add_argument("--idle", type=float, default=3.0, help="seconds to watch the CPU at each wait (default 3)")
+    parser.add_argument("--starts", type=int, default=4, help="extra starts per program and round for the start-up figure (default 4)")
     parser.add_argument("--cpu", type=int, help="run this script and the programs on this one CPU only")
     args = parser.parse_args()
     if args.cpu is not None:
@@ -327,6 +340,13 @@ def main():
         result = {}
         for name in order:
             result[name] = run_skyreckon(binary, args.idle) if name == "skyreckon" else run_peer(peers[name], args.idle)
+        # The start-up figure varies most: more starts, the three programs in turn.
+        for _ in range(args.starts):
+            for name in order:
+                argv, needle = ([binary], b"Skyreckon") if name == "skyreckon" else ([peers[name]] + PEER_ARGS, b"Exit Program to DOS")
+                took, cpu = quick_start(argv, needle)
+                result[name]["first_paint"].append(took)
+                result[name]["start_cpu"].append(cpu)
         rounds.append(result)
         print("round %d of %d done (%s)" % (index + 1, args.rounds, ", ".join(order)), file=sys.stderr)
 
@@ -362,7 +382,11 @@ def report(rounds, args):
 
     def ratio_text(values):
         values = [v for v in values if v == v]
-        return "%.2f" % median(values) if values else "-"
+        if not values:
+            return "-"
+        if len(values) == 1 or max(values) - min(values) < 0.005:
+            return "%.2f" % median(values)
+        return "%.2f (%.2f-%.2f)" % (median(values), min(values), max(values))
 
     def row(label, mine, unit, dialog=None, whiptail=None, goal="", met=None):
         rows.append((label, fmt(median(mine), unit),
@@ -419,7 +443,8 @@ def report(rounds, args):
     widths = [max(len(str(line[i])) for line in rows + [headers]) for i in range(len(headers))]
     print("Skyreckon beside dialog and whiptail, 80 x 25, TERM=xterm-256color, %d rounds, %.1f s idle watches%s"
           % (len(rounds), args.idle, "" if args.cpu is None else ", all on CPU %d" % args.cpu))
-    print("medians over the rounds; each ratio is Skyreckon's figure over the peer's in the same round")
+    print("medians over the rounds; each ratio is Skyreckon's figure over the peer's in the same round"
+          " (in brackets: the lowest and highest round)")
     for line in [headers] + rows:
         print("  " + "  ".join(str(cell).ljust(width) if i in (0, 6, 7) else str(cell).rjust(width)
                                for i, (cell, width) in enumerate(zip(line, widths))).rstrip())
