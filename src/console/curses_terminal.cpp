@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "console/colour_map.h"
 #include "console/cp437.h"
@@ -135,6 +136,13 @@ bool printable(char32_t character) {
   return character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0);
 }
 
+// True when a row holds the same cells in both screens. A cell is two bytes without padding,
+// so comparing the row's bytes compares its cells.
+bool same_row(const ScreenBuffer& a, const ScreenBuffer& b, int row) {
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  return std::memcmp(&a.at(row, 1), &b.at(row, 1), sizeof(Cell) * ScreenBuffer::columns) == 0;
+}
+
 // The kernel lets a poll() timeout run late by a thousandth of its length (3 ms on the
 // title's pause). Asking for that much less wakes a little early instead, and the next,
 // short wait is late by microseconds only.
@@ -204,9 +212,10 @@ struct CursesTerminal::Curses {
 };
 
 CursesTerminal::Curses::Curses() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are read and written by the program's own rules, never the locale's.
-  std::setlocale(LC_NUMERIC, "C");
+  // Only the character set comes from the user's locale: numbers are read and written by the
+  // program's own rules, never the locale's, and no other category is used. Loading the one
+  // category also spares the start-up reading a dozen locale files.
+  std::setlocale(LC_CTYPE, "");
   utf8 = locale_is_utf8();
   // The description is read on its own first, so that a refused terminal gets no byte.
   if (description_can_run_the_screen(utf8)) screen = newterm(nullptr, stdout, stdin);
@@ -580,6 +589,8 @@ void CursesTerminal::draw() {
     }
   }
   for (int row = 1; row <= ScreenBuffer::rows; ++row) {
+    // Most presents change a cell or two (a typed key): an unchanged row is passed over whole.
+    if (!full && same_row(screen_, c.drawn, row)) continue;
     for (int column = 1; column <= ScreenBuffer::columns; ++column) {
       const Cell& wanted = screen_.at(row, column);
       if (!full && wanted == c.drawn.at(row, column)) continue;
