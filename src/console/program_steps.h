@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -37,9 +36,7 @@ class ProgramSteps {
   /// The same for a step named by a module's enumeration of its steps.
   template <typename Step>
     requires std::is_enum_v<Step>
-  void begin_step_or_break(Step step) {
-    begin_step_or_break(static_cast<int>(step));
-  }
+  void begin_step_or_break(Step step);
 
   /// The step that runs now.
   const ProgramLocation& location() const { return location_; }
@@ -73,5 +70,11 @@ class ModuleScope {
   ProgramLocation callers_;
   int exceptions_on_entry_;
 };
+
+template <typename Step>
+  requires std::is_enum_v<Step>
+void ProgramSteps::begin_step_or_break(Step step) {
+  begin_step_or_break(step_line(step));
+}
 
 }  // namespace skyreckon

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/memory_terminal.h"
 #include "support/calculator_run.h"
 #include "support/golden.h"
 #include "support/session.h"
@@ -17,11 +16,8 @@ TEST(GoldenScreens, Title) {
   testing::Session session;
   session.run();
   ASSERT_FALSE(session.terminal.sleeps().empty());
-  // The title is on screen during the first pause; show that screen on a terminal of its own
-  // to read its rows.
-  testing::MemoryTerminal title;
-  title.present(session.terminal.sleeps().front().screen, CursorView{}, 0);
-  EXPECT_TRUE(matches_golden(testing::shown_rows(title), "title"));
+  // The title is on screen during the first pause.
+  EXPECT_TRUE(matches_golden(testing::screen_rows(session.terminal.sleeps().front().screen), "title"));
 }
 
 TEST(GoldenScreens, MainMenu) {

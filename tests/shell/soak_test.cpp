@@ -23,12 +23,6 @@ using testing::CalculatorRun;
 using testing::report_block;
 using testing::Session;
 
-std::vector<std::string> rows_of(const ScreenBuffer& screen) {
-  testing::MemoryTerminal shown;
-  shown.present(screen, CursorView{}, 0);
-  return testing::shown_rows(shown);
-}
-
 std::vector<std::string> fresh_report(const CalculatorCase& c, const char* keys) {
   CalculatorRun run;
   EXPECT_FALSE(run.enter(c.choice, keys).has_value());
@@ -68,7 +62,7 @@ TEST(SoakTest, ManyRunsOfEveryCalculatorOweNothingToEachOther) {
   // The waits at the run-again prompts, in order: the first wait of each segment that ends a run.
   std::vector<std::vector<std::string>> waited;
   for (const auto& wait : session.terminal.waits()) {
-    std::vector<std::string> rows = rows_of(wait.screen);
+    std::vector<std::string> rows = testing::screen_rows(wait.screen);
     if (std::find(rows.begin(), rows.end(), testing::run_again_line) != rows.end() &&
         (waited.empty() || waited.back() != rows)) {
       waited.push_back(std::move(rows));

@@ -1,5 +1,7 @@
 #include "support/session.h"
 
+#include <utility>
+
 namespace skyreckon::testing {
 
 std::optional<ProgramOutcome> Session::run() {
@@ -12,11 +14,20 @@ std::optional<ProgramOutcome> Session::run() {
 
 std::vector<std::string> Session::rows() const { return shown_rows(terminal); }
 
-std::vector<std::string> shown_rows(const MemoryTerminal& terminal) {
+std::vector<std::string> screen_rows(const ScreenBuffer& screen) {
   std::vector<std::string> rows;
-  for (int row = 1; row <= ScreenBuffer::rows; ++row) rows.push_back(terminal.trimmed_row(row));
+  for (int row = 1; row <= ScreenBuffer::rows; ++row) {
+    std::string text;
+    for (int column = 1; column <= ScreenBuffer::columns; ++column) {
+      text.push_back(static_cast<char>(screen.at(row, column).character));
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(std::move(text));
+  }
   return rows;
 }
+
+std::vector<std::string> shown_rows(const MemoryTerminal& terminal) { return screen_rows(terminal.shown()); }
 
 std::string rows_text(const std::vector<std::string>& rows, int first, int last) {
   std::string text;

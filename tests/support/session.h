@@ -22,6 +22,9 @@ struct Session {
   std::vector<std::string> rows() const;
 };
 
+/// The 25 rows of a screen, trailing blanks trimmed.
+std::vector<std::string> screen_rows(const ScreenBuffer& screen);
+
 /// The 25 rows of a terminal's last shown screen, trailing blanks trimmed.
 std::vector<std::string> shown_rows(const MemoryTerminal& terminal);
 
