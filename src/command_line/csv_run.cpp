@@ -179,7 +179,10 @@ class Run {
               " where the header has " + std::to_string(width);
       if (record.fields.size() > width) {
         error += "; the fields beyond:";
-        for (std::size_t at = width; at < record.fields.size(); ++at) error += " " + quoted(record.fields[at]);
+        for (std::size_t at = width; at < record.fields.size(); ++at) {
+          error += ' ';
+          error += quoted(record.fields[at]);
+        }
       }
     } else {
       error = evaluate_record(record, name);
