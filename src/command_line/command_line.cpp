@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line/calculator_inputs.h"
+#include "catalogue/catalogue.h"
 #include "command_line/csv_run.h"
 #include "command_line/evaluation.h"
 #include "command_line/modern_figures.h"
@@ -43,7 +43,7 @@ std::string option_name(std::string_view column) {
 
 /// The options and files given to one calculator.
 struct CalculatorArguments {
-  const CalculatorInputs* calculator = nullptr;
+  const catalogue::Calculator* calculator = nullptr;
   CLI::App* command = nullptr;
   std::vector<std::vector<std::optional<std::string>>> values;  // per quantity, per unit
   std::vector<std::string> files;
@@ -67,12 +67,12 @@ std::string wrapped(const std::vector<std::string_view>& columns) {
   return text;
 }
 
-std::string results_footer(const CalculatorInputs& calculator) {
+std::string results_footer(const catalogue::Calculator& calculator) {
   std::vector<std::string_view> modern;
-  for (const standards::Column& column : modern_figures(calculator).columns) modern.push_back(column.name);
+  for (const standards::Column& column : calculator.modern.columns) modern.push_back(column.name);
   modern.push_back("modern_note");
   std::string text = "Results (CSV columns, added after the input's own, then error):\n";
-  text += wrapped(calculator.result_columns());
+  text += wrapped(catalogue::result_columns(calculator));
   text += "\n\nWith --modern, today's figures too (as lines after the report, or CSV columns before error):\n";
   text += wrapped(modern);
   text +=
@@ -83,18 +83,18 @@ std::string results_footer(const CalculatorInputs& calculator) {
   return text;
 }
 
-void add_calculator(CLI::App& app, const CalculatorInputs& calculator, CalculatorArguments& arguments) {
+void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, CalculatorArguments& arguments) {
   CLI::App* command = app.add_subcommand(std::string(calculator.name), std::string(calculator.summary));
   command->group("Calculators");
   arguments.calculator = &calculator;
   arguments.command = command;
   arguments.values.resize(calculator.quantities.size());
   for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    const Quantity& quantity = calculator.quantities[q];
+    const catalogue::Quantity& quantity = calculator.quantities[q];
     arguments.values[q].resize(quantity.units.size());
     // One option per unit, listed under the quantity.
     for (std::size_t u = 0; u < quantity.units.size(); ++u) {
-      const Unit& unit = quantity.units[u];
+      const catalogue::Unit& unit = quantity.units[u];
       CLI::Option* option = command->add_option_function<std::string>(
           option_name(unit.column), [&arguments, q, u](const std::string& text) { arguments.values[q][u] = text; },
           std::string(unit.description));
@@ -109,8 +109,8 @@ void add_calculator(CLI::App& app, const CalculatorInputs& calculator, Calculato
 }
 
 // Today's figures after the report, a line each, and why any is missing.
-std::string modern_lines(const CalculatorInputs& calculator, std::span<const Reading> readings) {
-  const std::vector<standards::NamedFigure> figures = modern_figures(calculator).of(readings);
+std::string modern_lines(const catalogue::Calculator& calculator, std::span<const Reading> readings) {
+  const std::vector<standards::NamedFigure> figures = calculator.modern.of(readings);
   std::string text = "\nBy today's standards\n";
   for (const standards::NamedFigure& figure : figures) {
     char line[160];
@@ -141,11 +141,11 @@ int write_output(const std::string& text) {
 
 // One reading from the options: the report as text on standard output.
 int run_options(const CalculatorArguments& arguments) {
-  const CalculatorInputs& calculator = *arguments.calculator;
+  const catalogue::Calculator& calculator = *arguments.calculator;
   std::vector<Reading> readings(calculator.quantities.size());
   std::vector<std::string> given_as(calculator.quantities.size());  // the option and its text
   for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    const Quantity& quantity = calculator.quantities[q];
+    const catalogue::Quantity& quantity = calculator.quantities[q];
     bool given = false;
     for (std::size_t u = 0; u < quantity.units.size(); ++u) {
       if (!arguments.values[q][u]) continue;
@@ -163,7 +163,7 @@ int run_options(const CalculatorArguments& arguments) {
     }
     if (!given) {
       std::string names;
-      for (const Unit& unit : quantity.units) names += (names.empty() ? "" : ", ") + option_name(unit.column);
+      for (const catalogue::Unit& unit : quantity.units) names += (names.empty() ? "" : ", ") + option_name(unit.column);
       return usage_error(std::string(calculator.name) + ": no " + std::string(quantity.description) +
                          "; give one of " + names);
     }
@@ -200,15 +200,15 @@ int run_command_line(int argc, char** argv) {
   app.footer("Run 'skyreckon CALCULATOR --help' for a calculator's inputs and results.\n");
   app.get_formatter()->label("SUBCOMMAND", "CALCULATOR");
   std::vector<std::unique_ptr<CalculatorArguments>> all;
-  for (const CalculatorInputs& calculator : calculators()) {
+  for (const catalogue::Calculator* calculator : catalogue::calculators()) {
     all.push_back(std::make_unique<CalculatorArguments>());
-    add_calculator(app, calculator, *all.back());
+    add_calculator(app, *calculator, *all.back());
   }
 
   // A first word that is no option must name a calculator.
-  if (const std::string_view first = argv[1]; !first.empty() && first[0] != '-' && find_calculator(first) == nullptr) {
+  if (const std::string_view first = argv[1]; !first.empty() && first[0] != '-' && catalogue::find_calculator(first) == nullptr) {
     std::string names;
-    for (const CalculatorInputs& calculator : calculators()) names += " " + std::string(calculator.name);
+    for (const catalogue::Calculator* calculator : catalogue::calculators()) names += " " + std::string(calculator->name);
     return usage_error("no calculator is named " + quoted(first) + "; the calculators are:" + names);
   }
 

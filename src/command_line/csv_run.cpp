@@ -37,9 +37,9 @@ std::string place(std::string_view file, long line, std::optional<std::size_t> f
   return text;
 }
 
-std::string accepted_names(const Quantity& quantity) {
+std::string accepted_names(const catalogue::Quantity& quantity) {
   std::string names;
-  for (const Unit& unit : quantity.units) {
+  for (const catalogue::Unit& unit : quantity.units) {
     if (!names.empty()) names += ", ";
     names += unit.column;
   }
@@ -47,7 +47,7 @@ std::string accepted_names(const Quantity& quantity) {
 }
 
 // The header's columns for each quantity; every other column passes through.
-ColumnMap map_header(const CalculatorInputs& calculator, const std::vector<std::string>& header,
+ColumnMap map_header(const catalogue::Calculator& calculator, const std::vector<std::string>& header,
                      const std::vector<std::string_view>& added, std::string_view file, long line) {
   const std::size_t none = header.size();
   ColumnMap map{std::vector<std::size_t>(calculator.quantities.size(), none),
@@ -60,7 +60,7 @@ ColumnMap map_header(const CalculatorInputs& calculator, const std::vector<std::
       }
     }
     for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-      for (const Unit& unit : calculator.quantities[q].units) {
+      for (const catalogue::Unit& unit : calculator.quantities[q].units) {
         if (header[at] != unit.column) continue;
         if (map.column[q] != none) {
           throw Unusable{place(file, line, at) + ": column " + header[at] + ": the " +
@@ -90,13 +90,13 @@ long long size_of(std::FILE* stream) {
 
 class Run {
  public:
-  Run(const CalculatorInputs& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err)
+  Run(const catalogue::Calculator& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err)
       : calculator_(calculator),
-        modern_(modern_figures(calculator)),
+        modern_(calculator.modern),
         options_(options),
         writer_(out),
         err_(err),
-        results_(calculator.result_columns()) {
+        results_(catalogue::result_columns(calculator)) {
     added_ = results_.columns();
     if (options_.modern) {
       for (const standards::Column& column : modern_.columns) added_.push_back(column.name);
@@ -224,8 +224,8 @@ class Run {
     return place(name, record.line, at) + ": " + (*header_)[at] + " " + quoted(record.fields[at]) + ": " + failed->message;
   }
 
-  const CalculatorInputs& calculator_;
-  const ModernFigures& modern_;
+  const catalogue::Calculator& calculator_;
+  const catalogue::ModernFigures& modern_;
   CsvRunOptions options_;
   CsvWriter writer_;
   std::FILE* err_;
@@ -239,7 +239,7 @@ class Run {
 };
 
 template <typename Feed>
-int run_with(const CalculatorInputs& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err,
+int run_with(const catalogue::Calculator& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err,
              Feed&& feed) {
   Run run(calculator, options, out, err);
   try {
@@ -267,14 +267,14 @@ int run_with(const CalculatorInputs& calculator, const CsvRunOptions& options, s
 
 }  // namespace
 
-int run_csv(const CalculatorInputs& calculator, std::span<const std::string> files, const CsvRunOptions& options,
+int run_csv(const catalogue::Calculator& calculator, std::span<const std::string> files, const CsvRunOptions& options,
             std::FILE* out, std::FILE* err) {
   return run_with(calculator, options, out, err, [&](Run& run) {
     for (const std::string& file : files) run.file(file);
   });
 }
 
-int run_csv_stream(const CalculatorInputs& calculator, std::FILE* in, const std::string& name,
+int run_csv_stream(const catalogue::Calculator& calculator, std::FILE* in, const std::string& name,
                    const CsvRunOptions& options, std::FILE* out, std::FILE* err) {
   return run_with(calculator, options, out, err, [&](Run& run) { run.stream_of(in, name); });
 }

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "command_line/calculator_inputs.h"
+#include "catalogue/catalogue.h"
 
 namespace skyreckon::command_line {
 
@@ -18,11 +18,11 @@ struct CsvRunOptions {
 /// writes each record with its results to `out`, as CSV; messages go to `err`. The exit
 /// status: 0 when every record has results, 1 when any has an error, 2 when the input
 /// cannot be used at all. Records already written stay written.
-int run_csv(const CalculatorInputs& calculator, std::span<const std::string> files, const CsvRunOptions& options,
+int run_csv(const catalogue::Calculator& calculator, std::span<const std::string> files, const CsvRunOptions& options,
             std::FILE* out, std::FILE* err);
 
 /// The same for one stream already open, named `name` in the messages.
-int run_csv_stream(const CalculatorInputs& calculator, std::FILE* in, const std::string& name,
+int run_csv_stream(const catalogue::Calculator& calculator, std::FILE* in, const std::string& name,
                    const CsvRunOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace skyreckon::command_line

@@ -1,15 +1,16 @@
 #include "command_line/evaluation.h"
 
+#include "calculators/common/reading_answers.h"
 #include "core/fault_message.h"
 #include "core/program_stop.h"
 
 namespace skyreckon::command_line {
 
-std::optional<EvaluationError> evaluate(const CalculatorInputs& calculator, std::span<const Reading> readings,
+std::optional<EvaluationError> evaluate(const catalogue::Calculator& calculator, std::span<const Reading> readings,
                                         ReportLines& out) {
   StepTracker steps;
   try {
-    if (const std::optional<Refusal> refusal = calculator.evaluate(readings, steps, out)) {
+    if (const std::optional<Refusal> refusal = run_on_readings(calculator.run, readings, steps, out)) {
       return EvaluationError{refusal->quantity, std::string(refusal->rule)};
     }
   } catch (const ProgramStop& stop) {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "command_line/calculator_inputs.h"
+#include "catalogue/catalogue.h"
 #include "report/report_lines.h"
 
 namespace skyreckon::command_line {
@@ -18,7 +18,7 @@ struct EvaluationError {
 
 /// Runs the calculator on the readings into `out`; the error, or nothing when the report is
 /// complete. Nothing of a fault reaches the caller but the error.
-std::optional<EvaluationError> evaluate(const CalculatorInputs& calculator, std::span<const Reading> readings,
+std::optional<EvaluationError> evaluate(const catalogue::Calculator& calculator, std::span<const Reading> readings,
                                         ReportLines& out);
 
 }  // namespace skyreckon::command_line

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "core/real.h"
@@ -13,6 +14,13 @@ namespace skyreckon {
 struct ReportRow {
   std::string_view line;                    ///< the template, printed with print_using
   std::array<std::string_view, 3> columns;  ///< one name per field; the unused ones empty
+};
+
+/// What a report writes, in its order: its template rows, then the columns that it fills
+/// without a template (its flags and verdicts).
+struct ReportLayout {
+  std::span<const ReportRow* const> rows;               ///< the template rows, as the report writes them
+  std::span<const std::string_view> other_columns = {};  ///< the flag and verdict columns, in their order
 };
 
 /// Where a calculator's report goes, line by line: the screen, plain text, or one row of a

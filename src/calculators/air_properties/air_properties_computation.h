@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "calculators/air_properties/air_quantities.h"
+#include "calculators/common/speed_refusal.h"
 #include "calculators/common/unit_answers.h"
 #include "core/program_location.h"
 #include "core/real.h"
@@ -24,12 +27,15 @@ bool accept_temperatures(UnitAnswers& answers, StepTracker& steps);
 void take_temperatures(const UnitAnswers& answers, AirQuantities& air, StepTracker& steps);
 
 /// The rule of the wind block: exactly 2 is km/h, exactly 3 knots, above 3 asks again, anything
-/// else (1, 0, a negative, a fraction) is miles per hour. A negative speed asks again once converted.
+/// else (1, 0, a negative, a fraction) is miles per hour. A negative speed asks again once
+/// converted (negative_speed_refusal).
 bool accept_wind(UnitAnswers& answers, StepTracker& steps);
 
 /// The rule of the station pressure block: exactly 1 is inches, above 2 asks again, anything
 /// else (2, 0, a negative, a fraction) is millibars. A negative pressure asks again; 0 is taken.
 bool accept_station_pressure(UnitAnswers& answers, StepTracker& steps);
+/// Why accept_station_pressure refuses a pressure given in one of its units.
+inline constexpr std::string_view station_pressure_refusal = "a station pressure must not be negative";
 
 /// The rule of the humidity block, which also takes the reading: exactly 1 is a relative
 /// humidity, which gives the mixing ratio and the vapour pressure; 2 a wet bulb in Fahrenheit,
@@ -73,5 +79,16 @@ inline constexpr ReportRow air_density{"Air density                          ##.
 inline constexpr ReportRow vapour_density{"Water Vapor Density                  ##.## (kg/cu m)",
                                           {"vapour_density_kg_m3"}};
 }  // namespace rows
+
+/// The column of the notice that the air is supersaturated.
+inline constexpr std::string_view supersaturated_column[] = {"supersaturated"};
+
+/// The report's layout.
+inline constexpr const ReportRow* report_rows[] = {
+    &rows::temperature,        &rows::indoor,          &rows::dew_point,      &rows::wet_bulb,
+    &rows::windchill,          &rows::wind,            &rows::station_pressure, &rows::sea_level_pressure,
+    &rows::vapour_pressure,    &rows::mixing_ratio,    &rows::relative_humidity, &rows::thi,
+    &rows::humiture,           &rows::condensation_level, &rows::air_density,  &rows::vapour_density};
+inline constexpr ReportLayout report_layout{report_rows, supersaturated_column};
 
 }  // namespace skyreckon::air_properties

@@ -14,7 +14,7 @@ void report_air_properties(AirQuantities& air, StepTracker& steps, ReportLines& 
   out.text("");
   steps.begin_step(Step::supersaturation);
   const bool supersaturated = air.vapour_pressure > air.sat_vapour_pressure;
-  out.flag("supersaturated", "State is supersaturated", supersaturated);
+  out.flag(supersaturated_column[0], "State is supersaturated", supersaturated);
   if (supersaturated) out.text("");
 
   // The temperatures are converted in place as the lines need them; nothing reads the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "calculators/air_stability/air_stability_formulas.h"
 #include "calculators/air_stability/sounding.h"
 #include "core/program_location.h"
@@ -45,5 +47,15 @@ inline constexpr ReportRow parcel_temperature{"Parcel Temperature    ###.## C   
 inline constexpr ReportRow lifted_index{"Lifted Index          ###.##", {"lifted_index"}};
 inline constexpr ReportRow k_index{"K-Index               ###.##", {"k_index"}};
 }  // namespace rows
+
+/// The columns of the two verdicts, the Lifted Index's and then the K-Index's.
+inline constexpr std::string_view verdict_columns[] = {"lifted_index_verdict", "k_index_verdict"};
+
+/// The report's layout.
+inline constexpr const ReportRow* report_rows[] = {
+    &rows::temperature,  &rows::dew_point,    &rows::sea_level_pressure, &rows::station_pressure,
+    &rows::mixing_ratio, &rows::lcl_temperature, &rows::lcl_pressure,   &rows::parcel_temperature,
+    &rows::lifted_index, &rows::k_index};
+inline constexpr ReportLayout report_layout{report_rows, verdict_columns};
 
 }  // namespace skyreckon::air_stability

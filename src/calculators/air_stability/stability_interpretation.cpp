@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "calculators/air_stability/air_stability_computation.h"
+
 namespace skyreckon::air_stability {
 namespace {
 
@@ -42,8 +44,8 @@ std::string_view verdict(std::span<const VerdictBand> bands, Real value) {
 }
 
 void interpret_stability(ReportLines& out, Real LI, Real KI) {
-  out.verdict("lifted_index_verdict", verdict(lifted_index_bands(), LI));
-  out.verdict("k_index_verdict", verdict(k_index_bands(), KI));
+  out.verdict(verdict_columns[0], verdict(lifted_index_bands(), LI));
+  out.verdict(verdict_columns[1], verdict(k_index_bands(), KI));
 }
 
 }  // namespace skyreckon::air_stability

@@ -18,6 +18,7 @@ struct UnitAnswers {
 
   /// The first (often the only) value.
   Real& value() { return values[0]; }
+  Real value() const { return values[0]; }
 };
 
 }  // namespace skyreckon

@@ -28,6 +28,10 @@ Real relative_humidity_of(Real typed_dew_point, Real scale, Real sat_mr, StepTra
 /// The report's one row.
 inline constexpr ReportRow relative_humidity_row{"RELATIVE HUMIDITY= ###.## PERCENT", {"relative_humidity_pct"}};
 
+/// The report's layout.
+inline constexpr const ReportRow* report_rows[] = {&relative_humidity_row};
+inline constexpr ReportLayout report_layout{report_rows};
+
 /// Reports the relative humidity.
 void report_relative_humidity(Real rel_humidity, StepTracker& steps, ReportLines& out);
 

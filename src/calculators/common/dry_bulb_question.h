@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calculators/dialogue/unit_question.h"
+#include "calculators/common/unit_question.h"
 
 namespace skyreckon {
 

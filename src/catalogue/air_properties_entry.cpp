@@ -1,0 +1,51 @@
+#include "calculators/air_properties/air_properties_computation.h"
+#include "calculators/air_properties/air_properties_run.h"
+#include "catalogue/entries.h"
+#include "catalogue/modern_readings.h"
+#include "catalogue/shared_units.h"
+#include "standards/calculator_figures.h"
+#include "standards/units.h"
+
+namespace skyreckon::catalogue {
+namespace {
+
+constexpr Unit indoor_units[] = {{"indoor_temperature_f", "degrees Fahrenheit", 1.0f},
+                                 {"indoor_temperature_c", "degrees Celsius", 2.0f}};
+constexpr Unit station_pressure_units[] = {{"pressure_in", "inches of mercury", 1.0f},
+                                           {"pressure_mb", "millibars", 2.0f}};
+constexpr Unit humidity_reading_units[] = {{"humidity_pct", "relative humidity, percent", 1.0f},
+                                           {"wet_bulb_f", "wet-bulb temperature, degrees Fahrenheit", 2.0f},
+                                           {"wet_bulb_c", "wet-bulb temperature, degrees Celsius", 3.0f}};
+// One scale serves both temperatures on the screen; here each has its own.
+constexpr Quantity quantities[] = {
+    {"station elevation", elevation_units}, {"outdoor temperature", temperature_units},
+    {"indoor temperature", indoor_units},   {"wind speed", wind_units},
+    {"station pressure", station_pressure_units}, {"humidity reading", humidity_reading_units}};
+
+std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
+  standards::AirPropertiesReadings readings{metres(r[0]), celsius(r[1]), mph(r[3]), millibars(r[4])};
+  if (r[5].choice == 1.0f) {
+    readings.humidity_reading = standards::HumidityReading::relative_humidity;
+    readings.humidity = r[5].value;
+  } else {
+    readings.humidity_reading = standards::HumidityReading::wet_bulb;
+    // Choice 2 is a wet bulb in Fahrenheit, 3 one in Celsius.
+    readings.humidity = r[5].choice == 2.0f ? standards::celsius_from_fahrenheit(r[5].value) : r[5].value;
+  }
+  return listed(standards::air_properties_figures(readings));
+}
+
+}  // namespace
+
+constinit const Calculator air_properties_entry{
+    .name = "air-properties",
+    .summary = "the state of the air from a station's readings",
+    // It goes on below its last run, on the same screen.
+    .screen = {.menu_number = 1, .blank_lines = 2, .restart_clears_screen = false},
+    .quantities = quantities,
+    .report = air_properties::report_layout,
+    .run = air_properties::run,
+    .modern = {standards::air_properties_columns, modern_figures},
+};
+
+}  // namespace skyreckon::catalogue

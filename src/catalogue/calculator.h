@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "calculators/common/answers.h"
+#include "core/real.h"
+#include "report/report_lines.h"
+#include "standards/figure.h"
+
+namespace skyreckon::catalogue {
+
+/// One unit a quantity can be given in: its column (and option) name, and the answer to the
+/// calculator's unit question that stands for it on the screen.
+struct Unit {
+  std::string_view column;       ///< "temperature_f"; the option is --temperature-f
+  std::string_view description;  ///< "degrees Fahrenheit"
+  Real choice;                   ///< the unit question's answer for this unit
+};
+
+/// One reading a calculator takes, in any of its units.
+struct Quantity {
+  std::string_view description;  ///< "air temperature"
+  std::span<const Unit> units;
+};
+
+/// How the main menu's program shows a calculator.
+struct ScreenEntry {
+  int menu_number;             ///< the main menu's key that starts it, 1 to 5
+  int blank_lines;             ///< empty lines between the report and the run-again prompt
+  bool restart_clears_screen;  ///< Y starts the next run on a cleared screen (a run from the menu always starts on one)
+};
+
+/// Today's figures beside a calculator's own: the columns they fill, and the figures of the
+/// readings as given, converted to the formulas' units in extended precision, one per column
+/// in their order.
+struct ModernFigures {
+  std::span<const standards::Column> columns;
+  std::vector<standards::NamedFigure> (*of)(std::span<const Reading> readings);
+};
+
+/// A calculator, everything every way in needs of it: the screen, the command line and any
+/// other caller that has readings.
+struct Calculator {
+  std::string_view name;                 ///< "windchill", as the command line names it
+  std::string_view summary;              ///< one line for the help
+  ScreenEntry screen;                    ///< its place on the screen
+  std::span<const Quantity> quantities;  ///< its readings, in the order its run asks for them
+  ReportLayout report;                   ///< what its report writes, in order
+  CalculatorRun run;                     ///< its run, on the screen or on readings
+  ModernFigures modern;                  ///< today's figures of the same readings
+};
+
+/// The result columns of a calculator's report, in the order it writes them.
+std::vector<std::string_view> result_columns(const Calculator& calculator);
+
+}  // namespace skyreckon::catalogue
