@@ -9,18 +9,19 @@ below it:
     input         console, core
     report        console, core
     calculators   input, report, console, core
-    shell         calculators, input, report, console, core
-    terminal      console, core
     standards     nothing
-    command_line  calculators, standards, input, report, console, core
+    catalogue     calculators, standards, report, core
+    shell         catalogue, calculators, input, report, console, core
+    terminal      console, core
+    command_line  catalogue, calculators, standards, input, report, console, core
     main.cpp      anything: it alone joins the terminal backend to the rest
 
-The calculators' arithmetic (every file of src/calculators/ but the shared
-dialogues in dialogue/ and each calculator's <name>/<name>.{h,cpp} and
-<name>/<name>_questions.{h,cpp}) stays off the screen: it includes only core/,
-report/report_lines.h and other screen-free calculator files. Curses and the
-POSIX terminal (<curses.h>, <term.h>, <ncurses...>, <termios.h>) are included
-under src/terminal/ only.
+The calculators' runs (every file of src/calculators/ but the dialogues, the
+files named *_dialogue.{h,cpp}) stay off the screen: they include only core/,
+report/report_lines.h and other screen-free calculator files. So does the
+catalogue, which may include besides them standards/ and itself, but never a
+dialogue. Curses and the POSIX terminal (<curses.h>, <term.h>, <ncurses...>,
+<termios.h>) are included under src/terminal/ only.
 
 Usage: python3 tests/architecture/room_arrows_check.py [SRC]
   SRC is the source folder, src/ of the checkout by default. Prints each
@@ -39,17 +40,23 @@ ARROWS = {
     "input": {"console", "core"},
     "report": {"console", "core"},
     "calculators": {"input", "report", "console", "core"},
-    "shell": {"calculators", "input", "report", "console", "core"},
-    "terminal": {"console", "core"},
     "standards": set(),
-    "command_line": {"calculators", "standards", "input", "report", "console", "core"},
+    "catalogue": {"calculators", "standards", "report", "core"},
+    "shell": {"catalogue", "calculators", "input", "report", "console", "core"},
+    "terminal": {"console", "core"},
+    "command_line": {"catalogue", "calculators", "standards", "input", "report", "console", "core"},
 }
 
 # The one file outside the rooms, which may include any of them.
 ENTRY_POINT = "main.cpp"
 
-# What the calculators' arithmetic may include besides other screen-free calculator files.
+# What the calculators' runs may include besides other screen-free calculator files.
 SCREEN_FREE_INCLUDES = re.compile(r"^core/|^report/report_lines\.h$")
+# What the catalogue may include besides those.
+CATALOGUE_INCLUDES = re.compile(r"^standards/|^catalogue/")
+
+# A file that talks to a console: <stem>_dialogue.h or <stem>_dialogue.cpp.
+DIALOGUE = re.compile(r"_dialogue$")
 
 # The headers of curses and of the POSIX terminal interface.
 TERMINAL_HEADERS = re.compile(r"^(curses\.h|term\.h|termios\.h|ncurses.*)$")
@@ -67,15 +74,9 @@ def room_of(relative):
 
 
 def is_screen_free(relative):
-    """Whether a path relative to src/ is calculator arithmetic rather than a dialogue."""
-    parts = pathlib.PurePosixPath(relative).parts
-    if len(parts) < 3 or parts[0] != "calculators" or parts[1] == "dialogue":
-        return False
-    if len(parts) == 3:
-        folder, stem = parts[1], pathlib.PurePosixPath(parts[2]).stem
-        if stem in (folder, folder + "_questions"):
-            return False
-    return True
+    """Whether a path relative to src/ is a calculator's screen-free run rather than a dialogue."""
+    path = pathlib.PurePosixPath(relative)
+    return len(path.parts) >= 3 and path.parts[0] == "calculators" and not DIALOGUE.search(path.stem)
 
 
 def violation(source, included, quoted):
@@ -99,9 +100,13 @@ def violation(source, included, quoted):
     if target != room and target not in ARROWS[room]:
         below = ", ".join(sorted(ARROWS[room])) or "nothing of the other rooms"
         return f'{room}/ may not include "{included}": it includes {below}'
-    if is_screen_free(source) and not (SCREEN_FREE_INCLUDES.match(included) or is_screen_free(included)):
-        return (f'the calculators\' arithmetic may not include "{included}": only core/, '
+    stays_off_screen = SCREEN_FREE_INCLUDES.match(included) or is_screen_free(included)
+    if is_screen_free(source) and not stays_off_screen:
+        return (f'the calculators\' runs may not include "{included}": only core/, '
                 f"report/report_lines.h and other screen-free calculator files")
+    if room == "catalogue" and not (stays_off_screen or CATALOGUE_INCLUDES.match(included)):
+        return (f'the catalogue may not include "{included}": only core/, report/report_lines.h, '
+                f"screen-free calculator files, standards/ and itself")
     return None
 
 
