@@ -16,7 +16,7 @@
 #include "command_line/evaluation.h"
 #include "command_line/modern_figures.h"
 #include "command_line/reading_text.h"
-#include "command_line/result_fields.h"
+#include "report/text_report.h"
 
 #ifndef SKYRECKON_VERSION
 #error "SKYRECKON_VERSION must be defined by the build"

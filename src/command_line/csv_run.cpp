@@ -14,7 +14,7 @@
 #include "command_line/evaluation.h"
 #include "command_line/modern_figures.h"
 #include "command_line/reading_text.h"
-#include "command_line/result_fields.h"
+#include "report/result_fields.h"
 
 namespace skyreckon::command_line {
 namespace {
