@@ -17,6 +17,7 @@
 #include "command_line/modern_figures.h"
 #include "command_line/reading_text.h"
 #include "report/text_report.h"
+#include "standards/figure_text.h"
 
 #ifndef SKYRECKON_VERSION
 #error "SKYRECKON_VERSION must be defined by the build"
@@ -116,11 +117,11 @@ std::string modern_lines(const CalculatorInputs& calculator, std::span<const Rea
     char line[160];
     const std::string label(figure.column.label);
     if (figure.figure.value && !figure.column.unit.empty()) {
-      std::snprintf(line, sizeof line, "%-44s %9s %s\n", label.c_str(), figure_text(figure.figure).c_str(),
-                    std::string(figure.column.unit).c_str());
+      std::snprintf(line, sizeof line, "%-44s %9s %s\n", label.c_str(),
+                    standards::figure_text(figure.figure).c_str(), std::string(figure.column.unit).c_str());
     } else {
       std::snprintf(line, sizeof line, "%-44s %9s\n", label.c_str(),
-                    figure.figure.value ? figure_text(figure.figure).c_str() : "-");
+                    figure.figure.value ? standards::figure_text(figure.figure).c_str() : "-");
     }
     text += line;
   }

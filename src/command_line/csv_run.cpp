@@ -15,6 +15,7 @@
 #include "command_line/modern_figures.h"
 #include "command_line/reading_text.h"
 #include "report/result_fields.h"
+#include "standards/figure_text.h"
 
 namespace skyreckon::command_line {
 namespace {
@@ -206,7 +207,7 @@ class Run {
       return;
     }
     const std::vector<standards::NamedFigure> figures = modern_.of(readings_);
-    for (const standards::NamedFigure& figure : figures) writer_.field(figure_text(figure.figure));
+    for (const standards::NamedFigure& figure : figures) writer_.field(standards::figure_text(figure.figure));
     writer_.field(standards::notes_of(figures));
   }
 

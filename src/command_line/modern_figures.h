@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "command_line/calculator_inputs.h"
@@ -19,8 +18,5 @@ struct ModernFigures {
 
 /// The modern figures of a calculator of the command line.
 const ModernFigures& modern_figures(const CalculatorInputs& calculator);
-
-/// A figure as a CSV field or a text line writes it: two decimals, or empty when it has none.
-std::string figure_text(const standards::Figure& figure);
 
 }  // namespace skyreckon::command_line
