@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "command_line/calculator_inputs.h"
-#include "command_line/csv_run.h"
+#include "command_line/csv_writer.h"
 #include "command_line/evaluation.h"
 #include "command_line/modern_figures.h"
 #include "command_line/reading_text.h"
+#include "command_line/record_run.h"
 #include "report/text_report.h"
 #include "standards/figure_text.h"
 
@@ -236,8 +237,10 @@ int run_command_line(int argc, char** argv) {
     }
     std::vector<std::string> files = arguments->files;
     if (files.empty()) files.push_back("-");
-    return run_csv(*arguments->calculator, files, CsvRunOptions{arguments->progress, arguments->modern}, stdout,
-                   stderr);
+    const Dialect dialect;  // comma, double quote, line feed
+    CsvWriter writer(stdout, dialect);
+    return run_records(*arguments->calculator, files, dialect,
+                       RecordRunOptions{arguments->progress, arguments->modern}, writer, stderr);
   }
   return usage_error("no calculator named");
 }

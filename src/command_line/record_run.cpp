@@ -1,4 +1,4 @@
-#include "command_line/csv_run.h"
+#include "command_line/record_run.h"
 
 #include <sys/stat.h>
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "command_line/csv_reader.h"
-#include "command_line/csv_writer.h"
 #include "command_line/evaluation.h"
 #include "command_line/modern_figures.h"
 #include "command_line/reading_text.h"
@@ -91,9 +90,11 @@ long long size_of(std::FILE* stream) {
 
 class Run {
  public:
-  Run(const CalculatorInputs& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err)
+  Run(const CalculatorInputs& calculator, const Dialect& dialect, const RecordRunOptions& options, RecordWriter& out,
+      std::FILE* err)
       : calculator_(calculator),
         modern_(modern_figures(calculator)),
+        dialect_(dialect),
         options_(options),
         writer_(out),
         err_(err),
@@ -125,11 +126,11 @@ class Run {
   void stream_of(std::FILE* stream, const std::string& name) {  // `name` printable already
     try {
       records(stream, name);
-    } catch (const CsvSyntaxError& syntax) {
+    } catch (const RecordSyntaxError& syntax) {
       throw Unusable{place(name, syntax.line, syntax.field - 1) +
                      ": broken quoting (a quote inside an unquoted field, or a quoted field not closed); "
                      "the rest of the file cannot be read"};
-    } catch (const CsvReadFailure& failure) {
+    } catch (const RecordReadFailure& failure) {
       throw Unusable{name + ": cannot read: " + std::strerror(failure.error)};
     }
   }
@@ -142,9 +143,9 @@ class Run {
  private:
   void records(std::FILE* stream, const std::string& name) {
     // Whatever has been worked out goes out before the run waits for more input.
-    CsvReader reader(stream, [this] { writer_.flush(); });
+    CsvReader reader(stream, dialect_, [this] { writer_.flush(); });
     const long long size = options_.progress ? size_of(stream) : -1;
-    CsvRecord record;
+    Record record;
     if (!reader.next(record)) throw Unusable{name + ": no header row"};
     if (!header_) {
       map_ = map_header(calculator_, record.fields, added_, name, record.line);
@@ -170,7 +171,7 @@ class Run {
     if (size >= 0) std::fprintf(err_, "\rskyreckon: %s: 100%%\n", name.c_str());
   }
 
-  void write(const CsvRecord& record, const std::string& name) {
+  void write(const Record& record, const std::string& name) {
     const std::size_t width = header_->size();
     results_.clear();
     std::string error;
@@ -211,7 +212,7 @@ class Run {
     writer_.field(standards::notes_of(figures));
   }
 
-  std::string evaluate_record(const CsvRecord& record, const std::string& name) {
+  std::string evaluate_record(const Record& record, const std::string& name) {
     for (std::size_t q = 0; q < readings_.size(); ++q) {
       const std::size_t at = map_.column[q];
       const ReadingValue value = read_reading(record.fields[at]);
@@ -227,8 +228,9 @@ class Run {
 
   const CalculatorInputs& calculator_;
   const ModernFigures& modern_;
-  CsvRunOptions options_;
-  CsvWriter writer_;
+  Dialect dialect_;
+  RecordRunOptions options_;
+  RecordWriter& writer_;
   std::FILE* err_;
   ResultFields results_;
   std::vector<std::string_view> added_;
@@ -240,20 +242,20 @@ class Run {
 };
 
 template <typename Feed>
-int run_with(const CalculatorInputs& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err,
-             Feed&& feed) {
-  Run run(calculator, options, out, err);
+int run_with(const CalculatorInputs& calculator, const Dialect& dialect, const RecordRunOptions& options,
+             RecordWriter& out, std::FILE* err, Feed&& feed) {
+  Run run(calculator, dialect, options, out, err);
   try {
     feed(run);
     run.finish();
   } catch (const Unusable& unusable) {
     try {
       run.finish();  // what was written stays written
-    } catch (const CsvWriteFailure&) {
+    } catch (const RecordWriteFailure&) {
     }
     std::fprintf(err, "skyreckon: %s\n", unusable.message.c_str());
     return 2;
-  } catch (const CsvWriteFailure& failure) {
+  } catch (const RecordWriteFailure& failure) {
     if (failure.error == EPIPE) return run.records_with_errors() > 0 ? 1 : 0;  // | head
     std::fprintf(err, "skyreckon: cannot write the output: %s\n", std::strerror(failure.error));
     return 2;
@@ -268,16 +270,16 @@ int run_with(const CalculatorInputs& calculator, const CsvRunOptions& options, s
 
 }  // namespace
 
-int run_csv(const CalculatorInputs& calculator, std::span<const std::string> files, const CsvRunOptions& options,
-            std::FILE* out, std::FILE* err) {
-  return run_with(calculator, options, out, err, [&](Run& run) {
+int run_records(const CalculatorInputs& calculator, std::span<const std::string> files, const Dialect& dialect,
+                const RecordRunOptions& options, RecordWriter& out, std::FILE* err) {
+  return run_with(calculator, dialect, options, out, err, [&](Run& run) {
     for (const std::string& file : files) run.file(file);
   });
 }
 
-int run_csv_stream(const CalculatorInputs& calculator, std::FILE* in, const std::string& name,
-                   const CsvRunOptions& options, std::FILE* out, std::FILE* err) {
-  return run_with(calculator, options, out, err, [&](Run& run) { run.stream_of(in, name); });
+int run_record_stream(const CalculatorInputs& calculator, std::FILE* in, const std::string& name,
+                      const Dialect& dialect, const RecordRunOptions& options, RecordWriter& out, std::FILE* err) {
+  return run_with(calculator, dialect, options, out, err, [&](Run& run) { run.stream_of(in, name); });
 }
 
 }  // namespace skyreckon::command_line
