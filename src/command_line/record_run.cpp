@@ -11,7 +11,9 @@
 
 #include "command_line/csv_reader.h"
 #include "command_line/evaluation.h"
+#include "command_line/file_place.h"
 #include "command_line/modern_figures.h"
+#include "command_line/reading_binding.h"
 #include "command_line/reading_text.h"
 #include "report/result_fields.h"
 #include "standards/figure_text.h"
@@ -23,63 +25,6 @@ namespace {
 struct Unusable {
   std::string message;
 };
-
-/// Where each quantity's readings stand in the records.
-struct ColumnMap {
-  std::vector<std::size_t> column;  ///< per quantity, the field index
-  std::vector<Real> choice;         ///< per quantity, the unit question's answer of its column
-};
-
-std::string place(std::string_view file, long line, std::optional<std::size_t> field = std::nullopt) {
-  std::string text(file);
-  text += ':' + std::to_string(line);
-  if (field) text += ':' + std::to_string(*field + 1);
-  return text;
-}
-
-std::string accepted_names(const Quantity& quantity) {
-  std::string names;
-  for (const Unit& unit : quantity.units) {
-    if (!names.empty()) names += ", ";
-    names += unit.column;
-  }
-  return names;
-}
-
-// The header's columns for each quantity; every other column passes through.
-ColumnMap map_header(const CalculatorInputs& calculator, const std::vector<std::string>& header,
-                     const std::vector<std::string_view>& added, std::string_view file, long line) {
-  const std::size_t none = header.size();
-  ColumnMap map{std::vector<std::size_t>(calculator.quantities.size(), none),
-                std::vector<Real>(calculator.quantities.size(), 0)};
-  for (std::size_t at = 0; at < header.size(); ++at) {
-    for (const std::string_view name : added) {
-      if (header[at] == name) {
-        throw Unusable{place(file, line, at) + ": column " + header[at] + " is one that " +
-                       std::string(calculator.name) + " writes; rename it"};
-      }
-    }
-    for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-      for (const Unit& unit : calculator.quantities[q].units) {
-        if (header[at] != unit.column) continue;
-        if (map.column[q] != none) {
-          throw Unusable{place(file, line, at) + ": column " + header[at] + ": the " +
-                         std::string(calculator.quantities[q].description) + " is given already, as " +
-                         header[map.column[q]] + " (column " + std::to_string(map.column[q] + 1) + ")"};
-        }
-        map.column[q] = at;
-        map.choice[q] = unit.choice;
-      }
-    }
-  }
-  for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    if (map.column[q] == none) {
-      throw Unusable{place(file, line) + ": no column for the " + std::string(calculator.quantities[q].description) +
-                     "; name one of: " + accepted_names(calculator.quantities[q])};
-    }
-  }
-  return map;
-}
 
 // The size of a regular file, or -1.
 long long size_of(std::FILE* stream) {
@@ -148,7 +93,9 @@ class Run {
     Record record;
     if (!reader.next(record)) throw Unusable{name + ": no header row"};
     if (!header_) {
-      map_ = map_header(calculator_, record.fields, added_, name, record.line);
+      const std::vector<std::string_view> names(record.fields.begin(), record.fields.end());
+      binding_ = bind_readings(calculator_, names, HeaderNames{name, record.line, added_});
+      if (!binding_.problem.empty()) throw Unusable{binding_.problem};
       header_ = record.fields;
       for (const std::string& field : record.fields) writer_.field(field);
       for (const std::string_view column : added_) writer_.field(column);
@@ -214,15 +161,15 @@ class Run {
 
   std::string evaluate_record(const Record& record, const std::string& name) {
     for (std::size_t q = 0; q < readings_.size(); ++q) {
-      const std::size_t at = map_.column[q];
+      const std::size_t at = binding_.name[q];
       const ReadingValue value = read_reading(record.fields[at]);
       if (!value.value) return place(name, record.line, at) + ": " + (*header_)[at] + ": " + value.problem;
-      readings_[q] = Reading{map_.choice[q], *value.value};
+      readings_[q] = Reading{binding_.choice[q], *value.value};
     }
     const std::optional<EvaluationError> failed = evaluate(calculator_, readings_, results_);
     if (!failed) return {};
     if (!failed->refused_quantity) return place(name, record.line) + ": " + failed->message;
-    const std::size_t at = map_.column[*failed->refused_quantity];
+    const std::size_t at = binding_.name[*failed->refused_quantity];
     return place(name, record.line, at) + ": " + (*header_)[at] + " " + quoted(record.fields[at]) + ": " + failed->message;
   }
 
@@ -235,7 +182,7 @@ class Run {
   ResultFields results_;
   std::vector<std::string_view> added_;
   std::optional<std::vector<std::string>> header_;
-  ColumnMap map_;
+  ReadingBinding binding_;  // where each quantity's readings stand in the records
   std::vector<Reading> readings_;
   long errors_ = 0;
   long written_ = 0;
