@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "command_line/csv_run.h"
+#include "command_line/csv_writer.h"
 #include "command_line/evaluation.h"
-#include "command_line/modern_figures.h"
+#include "command_line/reading_binding.h"
 #include "command_line/reading_text.h"
-#include "command_line/result_fields.h"
+#include "command_line/record_run.h"
+#include "report/text_report.h"
+#include "standards/figure_text.h"
 
 #ifndef SKYRECKON_VERSION
 #error "SKYRECKON_VERSION must be defined by the build"
@@ -32,13 +34,6 @@ constexpr char usage_line[] = "Usage: skyreckon [--help] [--version] [CALCULATOR
 int usage_error(const std::string& message) {
   std::fprintf(stderr, "skyreckon: %s\n%s%s", message.c_str(), usage_line, usage_hint);
   return 2;
-}
-
-/// An option's name from its column's: temperature_f is --temperature-f.
-std::string option_name(std::string_view column) {
-  std::string name = "--";
-  for (const char c : column) name += c == '_' ? '-' : c;
-  return name;
 }
 
 /// The options and files given to one calculator.
@@ -116,11 +111,11 @@ std::string modern_lines(const catalogue::Calculator& calculator, std::span<cons
     char line[160];
     const std::string label(figure.column.label);
     if (figure.figure.value && !figure.column.unit.empty()) {
-      std::snprintf(line, sizeof line, "%-44s %9s %s\n", label.c_str(), figure_text(figure.figure).c_str(),
-                    std::string(figure.column.unit).c_str());
+      std::snprintf(line, sizeof line, "%-44s %9s %s\n", label.c_str(),
+                    standards::figure_text(figure.figure).c_str(), std::string(figure.column.unit).c_str());
     } else {
       std::snprintf(line, sizeof line, "%-44s %9s\n", label.c_str(),
-                    figure.figure.value ? figure_text(figure.figure).c_str() : "-");
+                    figure.figure.value ? standards::figure_text(figure.figure).c_str() : "-");
     }
     text += line;
   }
@@ -142,35 +137,36 @@ int write_output(const std::string& text) {
 // One reading from the options: the report as text on standard output.
 int run_options(const CalculatorArguments& arguments) {
   const catalogue::Calculator& calculator = *arguments.calculator;
-  std::vector<Reading> readings(calculator.quantities.size());
-  std::vector<std::string> given_as(calculator.quantities.size());  // the option and its text
+  // The options given, by their columns, in the order of the quantities and their units.
+  std::vector<std::string_view> names;
+  std::vector<const std::string*> texts;
   for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    const catalogue::Quantity& quantity = calculator.quantities[q];
-    bool given = false;
-    for (std::size_t u = 0; u < quantity.units.size(); ++u) {
+    for (std::size_t u = 0; u < calculator.quantities[q].units.size(); ++u) {
       if (!arguments.values[q][u]) continue;
-      if (given) {
-        return usage_error(option_name(quantity.units[u].column) + ": the " + std::string(quantity.description) +
-                           " is given twice, in two units");
-      }
-      const ReadingValue value = read_reading(*arguments.values[q][u]);
-      if (!value.value) {
-        return usage_error(option_name(quantity.units[u].column) + ": " + value.problem);
-      }
-      readings[q] = Reading{quantity.units[u].choice, *value.value};
-      given_as[q] = option_name(quantity.units[u].column) + " " + command_line::quoted(*arguments.values[q][u]);
-      given = true;
+      names.push_back(calculator.quantities[q].units[u].column);
+      texts.push_back(&*arguments.values[q][u]);
     }
-    if (!given) {
-      std::string names;
-      for (const catalogue::Unit& unit : quantity.units) names += (names.empty() ? "" : ", ") + option_name(unit.column);
-      return usage_error(std::string(calculator.name) + ": no " + std::string(quantity.description) +
-                         "; give one of " + names);
-    }
+  }
+  std::vector<Real> values(names.size());
+  const ReadingBinding binding =
+      bind_readings(calculator, names, OptionNames{}, [&](std::size_t at) -> std::optional<std::string> {
+        const ReadingValue value = read_reading(*texts[at]);
+        if (!value.value) return value.problem;
+        values[at] = *value.value;
+        return std::nullopt;
+      });
+  if (!binding.problem.empty()) return usage_error(binding.problem);
+  std::vector<Reading> readings(calculator.quantities.size());
+  for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
+    readings[q] = Reading{binding.choice[q], values[binding.name[q]]};
   }
   TextReport report;
   if (const std::optional<EvaluationError> failed = evaluate(calculator, readings, report)) {
-    const std::string where = failed->refused_quantity ? given_as[*failed->refused_quantity] + ": " : "";
+    std::string where;  // the refused option and its text
+    if (failed->refused_quantity) {
+      const std::size_t at = binding.name[*failed->refused_quantity];
+      where = option_name(names[at]) + " " + command_line::quoted(*texts[at]) + ": ";
+    }
     std::fprintf(stderr, "skyreckon: %s%s\n", where.c_str(), failed->message.c_str());
     return 1;
   }
@@ -235,8 +231,10 @@ int run_command_line(int argc, char** argv) {
     }
     std::vector<std::string> files = arguments->files;
     if (files.empty()) files.push_back("-");
-    return run_csv(*arguments->calculator, files, CsvRunOptions{arguments->progress, arguments->modern}, stdout,
-                   stderr);
+    const Dialect dialect;  // comma, double quote, line feed
+    CsvWriter writer(stdout, dialect);
+    return run_records(*arguments->calculator, files, dialect,
+                       RecordRunOptions{arguments->progress, arguments->modern}, writer, stderr);
   }
   return usage_error("no calculator named");
 }

@@ -17,8 +17,8 @@ namespace skyreckon::command_line {
 // line it started on.
 struct CsvReader::Parser {
   csv_parser parser{};
-  std::deque<CsvRecord> ready;
-  CsvRecord building;
+  std::deque<Record> ready;
+  Record building;
   std::vector<std::vector<std::string>> spare;  // field lists handed back, kept for their capacity
   bool in_record = false;
   long line = 0;  // the line being fed
@@ -30,7 +30,7 @@ struct CsvReader::Parser {
   static void on_record(int, void* data) {
     auto& self = *static_cast<Parser*>(data);
     self.ready.push_back(std::move(self.building));
-    self.building = CsvRecord{};
+    self.building = Record{};
     if (!self.spare.empty()) {
       self.building.fields = std::move(self.spare.back());
       self.spare.pop_back();
@@ -47,16 +47,18 @@ struct CsvReader::Parser {
       in_record = true;
     }
     if (csv_parse(&parser, text, length, on_field, on_record, this) != length) {
-      throw CsvSyntaxError{line, building.fields.size() + 1};
+      throw RecordSyntaxError{line, building.fields.size() + 1};
     }
   }
 };
 
-CsvReader::CsvReader(std::FILE* stream, std::function<void()> before_waiting)
+CsvReader::CsvReader(std::FILE* stream, const Dialect& dialect, std::function<void()> before_waiting)
     : stream_(stream), before_waiting_(std::move(before_waiting)), parser_(std::make_unique<Parser>()),
       buffer_(1 << 16) {
   if (csv_init(&parser_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::bad_alloc();
   csv_set_space_func(&parser_->parser, Parser::no_blanks);
+  csv_set_delim(&parser_->parser, static_cast<unsigned char>(dialect.delimiter));
+  csv_set_quote(&parser_->parser, static_cast<unsigned char>(dialect.quote));
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_->parser); }
@@ -77,7 +79,7 @@ bool CsvReader::fill() {
             ? ::read(descriptor, buffer_.data() + end_, buffer_.size() - end_)
             : static_cast<ssize_t>(std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, stream_));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || (descriptor < 0 && std::ferror(stream_))) throw CsvReadFailure{errno};
+    if (got < 0 || (descriptor < 0 && std::ferror(stream_))) throw RecordReadFailure{errno};
     if (got == 0) {
       at_end_ = true;
       return false;
@@ -108,7 +110,7 @@ std::optional<std::size_t> line_length(std::string_view text, bool at_end) {
 
 }  // namespace
 
-bool CsvReader::next(CsvRecord& record) {
+bool CsvReader::next(Record& record) {
   Parser& parser = *parser_;
   while (parser.ready.empty() && !finished_) {
     const std::string_view rest(buffer_.data() + start_, end_ - start_);
@@ -136,7 +138,7 @@ bool CsvReader::next(CsvRecord& record) {
     if (at_end_ && start_ == end_) {
       finished_ = true;
       if (csv_fini(&parser.parser, Parser::on_field, Parser::on_record, &parser) != 0) {
-        throw CsvSyntaxError{parser.building.line, parser.building.fields.size() + 1};
+        throw RecordSyntaxError{parser.building.line, parser.building.fields.size() + 1};
       }
     }
   }

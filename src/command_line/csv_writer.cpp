@@ -8,20 +8,23 @@ namespace {
 constexpr std::size_t flush_size = 1 << 16;
 }
 
+CsvWriter::CsvWriter(std::FILE* stream, const Dialect& dialect)
+    : stream_(stream), delimiter_(dialect.delimiter), quote_(dialect.quote), line_end_(dialect.line_end) {}
+
 CsvWriter::~CsvWriter() {
   try {
     flush();
-  } catch (const CsvWriteFailure&) {
+  } catch (const RecordWriteFailure&) {
     // Too late to report: the caller flushes before it ends.
   }
 }
 
 void CsvWriter::field(std::string_view text) {
-  if (!first_field_) buffer_ += ',';
+  if (!first_field_) buffer_ += delimiter_;
   first_field_ = false;
   bool plain = true;
   for (const char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+    if (c == delimiter_ || c == quote_ || c == '\r' || c == '\n') {
       plain = false;
       break;
     }
@@ -30,16 +33,16 @@ void CsvWriter::field(std::string_view text) {
     buffer_ += text;
     return;
   }
-  buffer_ += '"';
+  buffer_ += quote_;
   for (const char c : text) {
-    if (c == '"') buffer_ += '"';
+    if (c == quote_) buffer_ += quote_;
     buffer_ += c;
   }
-  buffer_ += '"';
+  buffer_ += quote_;
 }
 
 void CsvWriter::end_record() {
-  buffer_ += '\n';
+  buffer_ += line_end_;
   first_field_ = true;
   if (buffer_.size() >= flush_size) flush();
 }
@@ -49,9 +52,9 @@ void CsvWriter::flush() {
     const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
     const bool complete = written == buffer_.size();
     buffer_.clear();
-    if (!complete) throw CsvWriteFailure{errno};
+    if (!complete) throw RecordWriteFailure{errno};
   }
-  if (std::fflush(stream_) != 0) throw CsvWriteFailure{errno};
+  if (std::fflush(stream_) != 0) throw RecordWriteFailure{errno};
 }
 
 }  // namespace skyreckon::command_line

@@ -4,31 +4,31 @@
 #include <string>
 #include <string_view>
 
+#include "command_line/dialect.h"
+#include "command_line/record_writer.h"
+
 namespace skyreckon::command_line {
 
-/// Writing the output failed; a closed pipe is EPIPE.
-struct CsvWriteFailure {
-  int error;  ///< errno
-};
-
-/// Writes CSV records (RFC 4180, each ended by a line feed) to a stream, buffered.
-/// A field is quoted only when it has to be: when it holds a comma, a quote or a line end.
-class CsvWriter {
+/// Writes records as delimited text in a dialect (RFC 4180 in the default one) to a stream,
+/// buffered. A field is quoted only when it has to be: when it holds the delimiter, the quote
+/// or a line end.
+class CsvWriter final : public RecordWriter {
  public:
-  explicit CsvWriter(std::FILE* stream) : stream_(stream) {}
-  ~CsvWriter();
+  CsvWriter(std::FILE* stream, const Dialect& dialect);
+  ~CsvWriter() override;
   CsvWriter(const CsvWriter&) = delete;
   CsvWriter& operator=(const CsvWriter&) = delete;
 
-  /// One field of the record being written.
-  void field(std::string_view text);
-  /// Ends the record.
-  void end_record();
-  /// Writes out what is buffered. Throws CsvWriteFailure when the stream refuses it.
-  void flush();
+  void field(std::string_view text) override;
+  void end_record() override;
+  /// Writes out what is buffered. Throws RecordWriteFailure when the stream refuses it.
+  void flush() override;
 
  private:
   std::FILE* stream_;
+  char delimiter_;
+  char quote_;
+  std::string line_end_;
   std::string buffer_;
   bool first_field_ = true;
 };

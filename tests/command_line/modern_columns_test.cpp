@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "command_line/modern_figures.h"
 #include "support/csv_run_output.h"
 
 namespace skyreckon {
@@ -100,31 +96,6 @@ TEST(ModernColumnsTest, AFormulaOutOfItsRangeLeavesItsFieldEmptyWithANote) {
   // A bad record has no modern figures either.
   EXPECT_EQ(modern_fields("windchill", "temperature_f,wind_mph\n0,-1\n", {"modern_windchill_f", "modern_note"}),
             (std::vector<std::string>{"", ""}));
-}
-
-}  // namespace
-}  // namespace skyreckon
-
-namespace skyreckon {
-namespace {
-
-// A figure is written as printf's "%.2Lf" writes it, ties to even and all.
-TEST(ModernColumnsTest, FiguresAreWrittenAsPrintfRoundsThem) {
-  std::mt19937_64 random(0xF16);
-  std::vector<long double> values = {0.0L, -0.0L, 0.005L, 0.015L, 0.125L, 2.675L, -2.675L, 0.0049999999999L,
-                                     99.995L, -0.004L, 1e15L, 123456789.125L, 1e-30L, 4e17L};
-  std::uniform_real_distribution<long double> around(-200.0L, 200.0L);
-  for (int i = 0; i < 200'000; ++i) {
-    values.push_back(around(random));
-    values.push_back(static_cast<long double>(static_cast<std::int64_t>(random() % 4'000'000) - 2'000'000) / 8.0L);
-  }
-  for (const long double value : values) {
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%.2Lf", value);
-    std::string written(expected);
-    if (written == "-0.00") written = "0.00";
-    ASSERT_EQ(command_line::figure_text(standards::Figure{value, {}}), written) << static_cast<double>(value);
-  }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "command_line/calculator_inputs.h"
-#include "command_line/csv_run.h"
+#include "command_line/csv_writer.h"
+#include "command_line/dialect.h"
+#include "command_line/record_run.h"
 
 namespace {
 
@@ -26,14 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   namespace cl = skyreckon::command_line;
   const std::span<const cl::CalculatorInputs> calculators = cl::calculators();
   const cl::CalculatorInputs& calculator = calculators[data[0] % calculators.size()];
-  cl::CsvRunOptions options;
+  cl::RecordRunOptions options;
   options.progress = (data[0] & 0x80) != 0;
 
   // A copy, so that an empty input still has a buffer (fmemopen refuses none).
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::FILE* in = text.empty() ? std::fopen("/dev/null", "r") : fmemopen(text.data(), text.size(), "r");
   if (in == nullptr) std::abort();
-  const int status = cl::run_csv_stream(calculator, in, "fuzz.csv", options, null_output(), null_output());
+  const cl::Dialect dialect;
+  cl::CsvWriter writer(null_output(), dialect);
+  const int status = cl::run_record_stream(calculator, in, "fuzz.csv", dialect, options, writer, null_output());
   std::fclose(in);
   if (status < 0 || status > 2) {
     std::fprintf(stderr, "csv run: exit status %d\n", status);

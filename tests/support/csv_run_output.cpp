@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "command_line/csv_writer.h"
+
 namespace skyreckon::testing {
 
 namespace {
@@ -23,7 +25,8 @@ struct MemoryStream {
 
 }  // namespace
 
-CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, command_line::CsvRunOptions options) {
+CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, command_line::RecordRunOptions options,
+                          const command_line::Dialect& dialect) {
   const command_line::CalculatorInputs* found = command_line::find_calculator(calculator);
   if (found == nullptr) throw std::invalid_argument("no such calculator");
   std::string input(csv);
@@ -31,7 +34,10 @@ CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, com
   MemoryStream out;
   MemoryStream err;
   CsvRunOutput result;
-  result.status = command_line::run_csv_stream(*found, in, "in.csv", options, out.stream, err.stream);
+  {
+    command_line::CsvWriter writer(out.stream, dialect);
+    result.status = command_line::run_record_stream(*found, in, "in.csv", dialect, options, writer, err.stream);
+  }
   std::fclose(in);
   result.out = out.close();
   result.err = err.close();

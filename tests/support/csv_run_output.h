@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "command_line/calculator_inputs.h"
-#include "command_line/csv_run.h"
+#include "command_line/dialect.h"
+#include "command_line/record_run.h"
 
 namespace skyreckon::testing {
 
@@ -17,8 +18,10 @@ struct CsvRunOutput {
   std::string err;  ///< standard error
 };
 
-/// Runs a calculator of the command line on CSV text given as one stream named "in.csv".
-CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, command_line::CsvRunOptions options = {});
+/// Runs a calculator of the command line on CSV text given as one stream named "in.csv", read
+/// and written in the dialect given.
+CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, command_line::RecordRunOptions options = {},
+                          const command_line::Dialect& dialect = {});
 
 /// The fields of one CSV record (RFC 4180 quoting), from a line without its line end.
 std::vector<std::string> csv_fields(std::string_view line);

@@ -2,12 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/report_lines.h"
 #include "report/using_template.h"
 
-namespace skyreckon::command_line {
+namespace skyreckon {
 
 /// A report taken down as one table row: each value in its named column, written with the
 /// digits of its report field (the same rounding, without the padding and without the "%"
@@ -40,20 +41,4 @@ class ResultFields final : public ReportLines {
   std::vector<std::pair<const ReportRow*, std::vector<NumericField>>> parsed_;
 };
 
-/// A report printed as plain text, line by line, as the screen shows it.
-class TextReport final : public ReportLines {
- public:
-  /// The lines so far, each ended with a line feed.
-  const std::string& text() const { return text_; }
-
-  void begin_page() override {}
-  void text(std::string_view line) override;
-  void row(const ReportRow& row, std::initializer_list<Real> values) override;
-  void flag(std::string_view column, std::string_view line, bool raised) override;
-  void verdict(std::string_view column, std::string_view line) override;
-
- private:
-  std::string text_;
-};
-
-}  // namespace skyreckon::command_line
+}  // namespace skyreckon

@@ -1,12 +1,11 @@
-#include "command_line/modern_figures.h"
+#include "standards/figure_text.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <string_view>
 
-namespace skyreckon::command_line {
+namespace skyreckon::standards {
 namespace {
 
 // A 128-bit integer: a 64-bit mantissa times 100.
@@ -32,7 +31,7 @@ std::optional<std::uint64_t> hundredths_of(long double magnitude) {
 
 }  // namespace
 
-std::string figure_text(const standards::Figure& figure) {
+std::string figure_text(const Figure& figure) {
   if (!figure.value) return {};
   const long double value = *figure.value;
   std::string text;
@@ -50,4 +49,4 @@ std::string figure_text(const standards::Figure& figure) {
   return text == "-0.00" ? std::string("0.00") : text;
 }
 
-}  // namespace skyreckon::command_line
+}  // namespace skyreckon::standards

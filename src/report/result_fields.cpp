@@ -1,13 +1,12 @@
-#include "command_line/result_fields.h"
+#include "report/result_fields.h"
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 #include <variant>
 
 #include "report/format_using.h"
 
-namespace skyreckon::command_line {
+namespace skyreckon {
 
 ResultFields::ResultFields(std::vector<std::string_view> columns)
     : columns_(std::move(columns)), fields_(columns_.size()) {}
@@ -56,19 +55,4 @@ void ResultFields::flag(std::string_view column, std::string_view, bool raised) 
 
 void ResultFields::verdict(std::string_view column, std::string_view line) { field(column) = line; }
 
-void TextReport::text(std::string_view line) {
-  text_ += line;
-  text_ += '\n';
-}
-
-void TextReport::row(const ReportRow& row, std::initializer_list<Real> values) {
-  text(format_using(row.line, std::span<const Real>(values.begin(), values.size())));
-}
-
-void TextReport::flag(std::string_view, std::string_view line, bool raised) {
-  if (raised) text(line);
-}
-
-void TextReport::verdict(std::string_view, std::string_view line) { text(line); }
-
-}  // namespace skyreckon::command_line
+}  // namespace skyreckon

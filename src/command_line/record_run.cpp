@@ -1,4 +1,4 @@
-#include "command_line/csv_run.h"
+#include "command_line/record_run.h"
 
 #include <sys/stat.h>
 
@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "command_line/csv_reader.h"
-#include "command_line/csv_writer.h"
 #include "command_line/evaluation.h"
-#include "command_line/modern_figures.h"
+#include "command_line/file_place.h"
+#include "command_line/reading_binding.h"
 #include "command_line/reading_text.h"
-#include "command_line/result_fields.h"
+#include "report/result_fields.h"
+#include "standards/figure_text.h"
 
 namespace skyreckon::command_line {
 namespace {
@@ -23,63 +24,6 @@ namespace {
 struct Unusable {
   std::string message;
 };
-
-/// Where each quantity's readings stand in the records.
-struct ColumnMap {
-  std::vector<std::size_t> column;  ///< per quantity, the field index
-  std::vector<Real> choice;         ///< per quantity, the unit question's answer of its column
-};
-
-std::string place(std::string_view file, long line, std::optional<std::size_t> field = std::nullopt) {
-  std::string text(file);
-  text += ':' + std::to_string(line);
-  if (field) text += ':' + std::to_string(*field + 1);
-  return text;
-}
-
-std::string accepted_names(const catalogue::Quantity& quantity) {
-  std::string names;
-  for (const catalogue::Unit& unit : quantity.units) {
-    if (!names.empty()) names += ", ";
-    names += unit.column;
-  }
-  return names;
-}
-
-// The header's columns for each quantity; every other column passes through.
-ColumnMap map_header(const catalogue::Calculator& calculator, const std::vector<std::string>& header,
-                     const std::vector<std::string_view>& added, std::string_view file, long line) {
-  const std::size_t none = header.size();
-  ColumnMap map{std::vector<std::size_t>(calculator.quantities.size(), none),
-                std::vector<Real>(calculator.quantities.size(), 0)};
-  for (std::size_t at = 0; at < header.size(); ++at) {
-    for (const std::string_view name : added) {
-      if (header[at] == name) {
-        throw Unusable{place(file, line, at) + ": column " + header[at] + " is one that " +
-                       std::string(calculator.name) + " writes; rename it"};
-      }
-    }
-    for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-      for (const catalogue::Unit& unit : calculator.quantities[q].units) {
-        if (header[at] != unit.column) continue;
-        if (map.column[q] != none) {
-          throw Unusable{place(file, line, at) + ": column " + header[at] + ": the " +
-                         std::string(calculator.quantities[q].description) + " is given already, as " +
-                         header[map.column[q]] + " (column " + std::to_string(map.column[q] + 1) + ")"};
-        }
-        map.column[q] = at;
-        map.choice[q] = unit.choice;
-      }
-    }
-  }
-  for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    if (map.column[q] == none) {
-      throw Unusable{place(file, line) + ": no column for the " + std::string(calculator.quantities[q].description) +
-                     "; name one of: " + accepted_names(calculator.quantities[q])};
-    }
-  }
-  return map;
-}
 
 // The size of a regular file, or -1.
 long long size_of(std::FILE* stream) {
@@ -90,9 +34,11 @@ long long size_of(std::FILE* stream) {
 
 class Run {
  public:
-  Run(const catalogue::Calculator& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err)
+  Run(const catalogue::Calculator& calculator, const Dialect& dialect, const RecordRunOptions& options, RecordWriter& out,
+      std::FILE* err)
       : calculator_(calculator),
         modern_(calculator.modern),
+        dialect_(dialect),
         options_(options),
         writer_(out),
         err_(err),
@@ -124,11 +70,11 @@ class Run {
   void stream_of(std::FILE* stream, const std::string& name) {  // `name` printable already
     try {
       records(stream, name);
-    } catch (const CsvSyntaxError& syntax) {
+    } catch (const RecordSyntaxError& syntax) {
       throw Unusable{place(name, syntax.line, syntax.field - 1) +
                      ": broken quoting (a quote inside an unquoted field, or a quoted field not closed); "
                      "the rest of the file cannot be read"};
-    } catch (const CsvReadFailure& failure) {
+    } catch (const RecordReadFailure& failure) {
       throw Unusable{name + ": cannot read: " + std::strerror(failure.error)};
     }
   }
@@ -141,12 +87,14 @@ class Run {
  private:
   void records(std::FILE* stream, const std::string& name) {
     // Whatever has been worked out goes out before the run waits for more input.
-    CsvReader reader(stream, [this] { writer_.flush(); });
+    CsvReader reader(stream, dialect_, [this] { writer_.flush(); });
     const long long size = options_.progress ? size_of(stream) : -1;
-    CsvRecord record;
+    Record record;
     if (!reader.next(record)) throw Unusable{name + ": no header row"};
     if (!header_) {
-      map_ = map_header(calculator_, record.fields, added_, name, record.line);
+      const std::vector<std::string_view> names(record.fields.begin(), record.fields.end());
+      binding_ = bind_readings(calculator_, names, HeaderNames{name, record.line, added_});
+      if (!binding_.problem.empty()) throw Unusable{binding_.problem};
       header_ = record.fields;
       for (const std::string& field : record.fields) writer_.field(field);
       for (const std::string_view column : added_) writer_.field(column);
@@ -169,7 +117,7 @@ class Run {
     if (size >= 0) std::fprintf(err_, "\rskyreckon: %s: 100%%\n", name.c_str());
   }
 
-  void write(const CsvRecord& record, const std::string& name) {
+  void write(const Record& record, const std::string& name) {
     const std::size_t width = header_->size();
     results_.clear();
     std::string error;
@@ -206,53 +154,54 @@ class Run {
       return;
     }
     const std::vector<standards::NamedFigure> figures = modern_.of(readings_);
-    for (const standards::NamedFigure& figure : figures) writer_.field(figure_text(figure.figure));
+    for (const standards::NamedFigure& figure : figures) writer_.field(standards::figure_text(figure.figure));
     writer_.field(standards::notes_of(figures));
   }
 
-  std::string evaluate_record(const CsvRecord& record, const std::string& name) {
+  std::string evaluate_record(const Record& record, const std::string& name) {
     for (std::size_t q = 0; q < readings_.size(); ++q) {
-      const std::size_t at = map_.column[q];
+      const std::size_t at = binding_.name[q];
       const ReadingValue value = read_reading(record.fields[at]);
       if (!value.value) return place(name, record.line, at) + ": " + (*header_)[at] + ": " + value.problem;
-      readings_[q] = Reading{map_.choice[q], *value.value};
+      readings_[q] = Reading{binding_.choice[q], *value.value};
     }
     const std::optional<EvaluationError> failed = evaluate(calculator_, readings_, results_);
     if (!failed) return {};
     if (!failed->refused_quantity) return place(name, record.line) + ": " + failed->message;
-    const std::size_t at = map_.column[*failed->refused_quantity];
+    const std::size_t at = binding_.name[*failed->refused_quantity];
     return place(name, record.line, at) + ": " + (*header_)[at] + " " + quoted(record.fields[at]) + ": " + failed->message;
   }
 
   const catalogue::Calculator& calculator_;
   const catalogue::ModernFigures& modern_;
-  CsvRunOptions options_;
-  CsvWriter writer_;
+  Dialect dialect_;
+  RecordRunOptions options_;
+  RecordWriter& writer_;
   std::FILE* err_;
   ResultFields results_;
   std::vector<std::string_view> added_;
   std::optional<std::vector<std::string>> header_;
-  ColumnMap map_;
+  ReadingBinding binding_;  // where each quantity's readings stand in the records
   std::vector<Reading> readings_;
   long errors_ = 0;
   long written_ = 0;
 };
 
 template <typename Feed>
-int run_with(const catalogue::Calculator& calculator, const CsvRunOptions& options, std::FILE* out, std::FILE* err,
-             Feed&& feed) {
-  Run run(calculator, options, out, err);
+int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, const RecordRunOptions& options,
+             RecordWriter& out, std::FILE* err, Feed&& feed) {
+  Run run(calculator, dialect, options, out, err);
   try {
     feed(run);
     run.finish();
   } catch (const Unusable& unusable) {
     try {
       run.finish();  // what was written stays written
-    } catch (const CsvWriteFailure&) {
+    } catch (const RecordWriteFailure&) {
     }
     std::fprintf(err, "skyreckon: %s\n", unusable.message.c_str());
     return 2;
-  } catch (const CsvWriteFailure& failure) {
+  } catch (const RecordWriteFailure& failure) {
     if (failure.error == EPIPE) return run.records_with_errors() > 0 ? 1 : 0;  // | head
     std::fprintf(err, "skyreckon: cannot write the output: %s\n", std::strerror(failure.error));
     return 2;
@@ -267,16 +216,16 @@ int run_with(const catalogue::Calculator& calculator, const CsvRunOptions& optio
 
 }  // namespace
 
-int run_csv(const catalogue::Calculator& calculator, std::span<const std::string> files, const CsvRunOptions& options,
-            std::FILE* out, std::FILE* err) {
-  return run_with(calculator, options, out, err, [&](Run& run) {
+int run_records(const catalogue::Calculator& calculator, std::span<const std::string> files, const Dialect& dialect,
+                const RecordRunOptions& options, RecordWriter& out, std::FILE* err) {
+  return run_with(calculator, dialect, options, out, err, [&](Run& run) {
     for (const std::string& file : files) run.file(file);
   });
 }
 
-int run_csv_stream(const catalogue::Calculator& calculator, std::FILE* in, const std::string& name,
-                   const CsvRunOptions& options, std::FILE* out, std::FILE* err) {
-  return run_with(calculator, options, out, err, [&](Run& run) { run.stream_of(in, name); });
+int run_record_stream(const catalogue::Calculator& calculator, std::FILE* in, const std::string& name,
+                      const Dialect& dialect, const RecordRunOptions& options, RecordWriter& out, std::FILE* err) {
+  return run_with(calculator, dialect, options, out, err, [&](Run& run) { run.stream_of(in, name); });
 }
 
 }  // namespace skyreckon::command_line
