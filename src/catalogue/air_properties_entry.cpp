@@ -11,9 +11,10 @@ namespace {
 
 constexpr Unit indoor_units[] = {{"indoor_temperature_f", "degrees Fahrenheit", 1.0f},
                                  {"indoor_temperature_c", "degrees Celsius", 2.0f}};
-constexpr Unit station_pressure_units[] = {{"pressure_in", "inches of mercury", 1.0f},
-                                           {"pressure_mb", "millibars", 2.0f}};
-constexpr Unit humidity_reading_units[] = {{"humidity_pct", "relative humidity, percent", 1.0f},
+constexpr Unit station_pressure_units[] = {{"station_pressure_in", "inches of mercury", 1.0f},
+                                           {"station_pressure_mb", "millibars", 2.0f},
+                                           {"station_pressure_hpa", "hectopascals (millibars)", 2.0f}};
+constexpr Unit humidity_reading_units[] = {{"relative_humidity_pct", "relative humidity, percent", 1.0f},
                                            {"wet_bulb_f", "wet-bulb temperature, degrees Fahrenheit", 2.0f},
                                            {"wet_bulb_c", "wet-bulb temperature, degrees Celsius", 3.0f}};
 // One scale serves both temperatures on the screen; here each has its own.
@@ -46,6 +47,8 @@ constinit const Calculator air_properties_entry{
     .report = air_properties::report_layout,
     .run = air_properties::run,
     .modern = {standards::air_properties_columns, modern_figures},
+    .error_column = "air_properties_error",
+    .modern_note_column = "air_properties_modern_note",
 };
 
 }  // namespace skyreckon::catalogue

@@ -20,7 +20,8 @@ constexpr Unit dew_point_700_units[] = {{"dew_point_700_f", "degrees Fahrenheit"
 constexpr Unit temperature_500_units[] = {{"temperature_500_f", "degrees Fahrenheit", 1.0f},
                                           {"temperature_500_c", "degrees Celsius", 2.0f}};
 constexpr Unit sea_level_units[] = {{"sea_level_pressure_in", "inches of mercury", 1.0f},
-                                    {"sea_level_pressure_mb", "millibars", 2.0f}};
+                                    {"sea_level_pressure_mb", "millibars", 2.0f},
+                                    {"sea_level_pressure_hpa", "hectopascals (millibars)", 2.0f}};
 constexpr Quantity quantities[] = {
     {"station elevation", elevation_units},     {"surface temperature", temperature_units},
     {"surface dew point", dew_point_units},     {"850 mb temperature", temperature_850_units},
@@ -44,6 +45,8 @@ constinit const Calculator air_stability_entry{
     .report = air_stability::report_layout,
     .run = air_stability::run,
     .modern = {standards::air_stability_columns, modern_figures},
+    .error_column = "air_stability_error",
+    .modern_note_column = "air_stability_modern_note",
 };
 
 }  // namespace skyreckon::catalogue

@@ -50,9 +50,12 @@ struct Calculator {
   ReportLayout report;                   ///< what its report writes, in order
   CalculatorRun run;                     ///< its run, on the screen or on readings
   ModernFigures modern;                  ///< today's figures of the same readings
+  std::string_view error_column;         ///< "windchill_error": why a record has no results
+  std::string_view modern_note_column;   ///< "windchill_modern_note": why a figure of today's is missing
 };
 
-/// The result columns of a calculator's report, in the order it writes them.
+/// The result columns of a calculator's report, in the order of its rows, a value in
+/// Fahrenheit before the same value in Celsius.
 std::vector<std::string_view> result_columns(const Calculator& calculator);
 
 }  // namespace skyreckon::catalogue

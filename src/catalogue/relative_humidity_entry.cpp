@@ -25,6 +25,8 @@ constinit const Calculator relative_humidity_entry{
     .report = relative_humidity::report_layout,
     .run = relative_humidity::run,
     .modern = {standards::relative_humidity_columns, modern_figures},
+    .error_column = "relative_humidity_error",
+    .modern_note_column = "relative_humidity_modern_note",
 };
 
 }  // namespace skyreckon::catalogue

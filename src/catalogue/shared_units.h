@@ -16,6 +16,6 @@ inline constexpr Unit wind_units[] = {{"wind_mph", "miles per hour", 1.0f},
                                       {"wind_kt", "knots", 3.0f}};
 inline constexpr Unit elevation_units[] = {{"elevation_ft", "feet above mean sea level", 1.0f},
                                            {"elevation_m", "metres above mean sea level", 2.0f}};
-inline constexpr Unit humidity_units[] = {{"humidity_pct", "percent", 1.0f}};
+inline constexpr Unit humidity_units[] = {{"relative_humidity_pct", "percent", 1.0f}};
 
 }  // namespace skyreckon::catalogue

@@ -24,6 +24,8 @@ constinit const Calculator temperature_humidity_entry{
     .report = temperature_humidity::report_layout,
     .run = temperature_humidity::run,
     .modern = {standards::temperature_humidity_columns, modern_figures},
+    .error_column = "temperature_humidity_error",
+    .modern_note_column = "temperature_humidity_modern_note",
 };
 
 }  // namespace skyreckon::catalogue

@@ -24,6 +24,8 @@ constinit const Calculator windchill_entry{
     .report = windchill::report_layout,
     .run = windchill::run,
     .modern = {standards::windchill_columns, modern_figures},
+    .error_column = "windchill_error",
+    .modern_note_column = "windchill_modern_note",
 };
 
 }  // namespace skyreckon::catalogue

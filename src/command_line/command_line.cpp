@@ -65,10 +65,10 @@ std::string wrapped(const std::vector<std::string_view>& columns) {
 std::string results_footer(const catalogue::Calculator& calculator) {
   std::vector<std::string_view> modern;
   for (const standards::Column& column : calculator.modern.columns) modern.push_back(column.name);
-  modern.push_back("modern_note");
-  std::string text = "Results (CSV columns, added after the input's own, then error):\n";
+  modern.push_back(calculator.modern_note_column);
+  std::string text = "Results (CSV columns, added after the input's own, then " + std::string(calculator.error_column) + "):\n";
   text += wrapped(catalogue::result_columns(calculator));
-  text += "\n\nWith --modern, today's figures too (as lines after the report, or CSV columns before error):\n";
+  text += "\n\nWith --modern, today's figures too (as lines after the report, or CSV columns before " + std::string(calculator.error_column) + "):\n";
   text += wrapped(modern);
   text +=
       "\n\nWith no reading options, reads CSV from the FILEs in order, or from standard input, with a header row"

@@ -46,9 +46,9 @@ class Run {
     added_ = results_.columns();
     if (options_.modern) {
       for (const standards::Column& column : modern_.columns) added_.push_back(column.name);
-      added_.push_back("modern_note");
+      added_.push_back(calculator.modern_note_column);
     }
-    added_.push_back("error");
+    added_.push_back(calculator.error_column);
     readings_.resize(calculator.quantities.size());
   }
 

@@ -38,8 +38,10 @@ class ReportLines {
   /// A line shown only when a condition holds, such as "State is supersaturated"; a table
   /// records in the named column whether it held.
   virtual void flag(std::string_view column, std::string_view line, bool raised) = 0;
-  /// A verdict line; a table keeps it as the named column's text.
-  virtual void verdict(std::string_view column, std::string_view line) = 0;
+  /// A verdict line and the short category it names (e.g. "very_unstable"); a table keeps the
+  /// line as the text of `column` and the category as that of `class_column`.
+  virtual void verdict(std::string_view column, std::string_view line, std::string_view class_column,
+                       std::string_view category) = 0;
 };
 
 }  // namespace skyreckon

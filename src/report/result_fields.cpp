@@ -53,6 +53,10 @@ void ResultFields::flag(std::string_view column, std::string_view, bool raised) 
   field(column) = raised ? "yes" : "no";
 }
 
-void ResultFields::verdict(std::string_view column, std::string_view line) { field(column) = line; }
+void ResultFields::verdict(std::string_view column, std::string_view line, std::string_view class_column,
+                           std::string_view category) {
+  field(column) = line;
+  field(class_column) = category;
+}
 
 }  // namespace skyreckon

@@ -16,6 +16,9 @@ void ScreenReport::flag(std::string_view /*column*/, std::string_view line, bool
   if (raised) console_.print_line(line);
 }
 
-void ScreenReport::verdict(std::string_view /*column*/, std::string_view line) { console_.print_line(line); }
+void ScreenReport::verdict(std::string_view /*column*/, std::string_view line, std::string_view /*class_column*/,
+                           std::string_view /*category*/) {
+  console_.print_line(line);
+}
 
 }  // namespace skyreckon

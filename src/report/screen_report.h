@@ -17,7 +17,8 @@ class ScreenReport final : public ReportLines {
   void text(std::string_view line) override;
   void row(const ReportRow& row, std::initializer_list<Real> values) override;
   void flag(std::string_view column, std::string_view line, bool raised) override;
-  void verdict(std::string_view column, std::string_view line) override;
+  void verdict(std::string_view column, std::string_view line, std::string_view class_column,
+               std::string_view category) override;
 
  private:
   Console& console_;

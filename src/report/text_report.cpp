@@ -19,6 +19,6 @@ void TextReport::flag(std::string_view, std::string_view line, bool raised) {
   if (raised) text(line);
 }
 
-void TextReport::verdict(std::string_view, std::string_view line) { text(line); }
+void TextReport::verdict(std::string_view, std::string_view line, std::string_view, std::string_view) { text(line); }
 
 }  // namespace skyreckon

@@ -31,15 +31,15 @@ TEST(ResultFieldsTest, AFieldHasTheReportDigitsWithoutPaddingOrWidthMark) {
 }
 
 TEST(ResultFieldsTest, FlagsVerdictsAndColumnsInAnyOrder) {
-  ResultFields results({"single", "raised", "verdict", "pair_f", "pair_c"});
-  results.verdict("verdict", "LOW, air is STABLE");
+  ResultFields results({"single", "raised", "verdict", "class", "pair_f", "pair_c"});
+  results.verdict("verdict", "LOW, air is STABLE", "class", "stable");
   results.row(pair_row, {1.0f, 2.0f});
   results.flag("raised", "State is supersaturated", true);
   results.row(single_row, {3.0f, 4.0f});  // the second field has no column
-  EXPECT_EQ(results.fields(), (std::vector<std::string>{"3.00", "yes", "LOW, air is STABLE", "1.00", "2.00"}));
+  EXPECT_EQ(results.fields(), (std::vector<std::string>{"3.00", "yes", "LOW, air is STABLE", "stable", "1.00", "2.00"}));
   results.clear();
   results.flag("raised", "State is supersaturated", false);
-  EXPECT_EQ(results.fields(), (std::vector<std::string>{"", "no", "", "", ""}));
+  EXPECT_EQ(results.fields(), (std::vector<std::string>{"", "no", "", "", "", ""}));
 }
 
 TEST(ResultFieldsTest, AColumnOutsideTheTableIsAMistakeOfTheProgram) {

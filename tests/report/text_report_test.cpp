@@ -13,7 +13,7 @@ TEST(TextReportTest, LinesAsTheScreenShowsThemEachWithALineFeed) {
   report.row(row, {40.516f});
   report.flag("supersaturated", "State is supersaturated", false);
   report.flag("supersaturated", "State is supersaturated", true);
-  report.verdict("lifted_index_verdict", "LOW, air is STABLE");
+  report.verdict("lifted_index_verdict", "LOW, air is STABLE", "lifted_index_class", "stable");
   EXPECT_EQ(report.text(), "Heading\nWindchill    40.52 F\nState is supersaturated\nLOW, air is STABLE\n");
 }
 

@@ -40,8 +40,10 @@ class RecordingReport final : public ReportLines {
     flags.emplace_back(column, raised);
     if (raised) lines.emplace_back(line);
   }
-  void verdict(std::string_view column, std::string_view line) override {
+  void verdict(std::string_view column, std::string_view line, std::string_view class_column,
+               std::string_view category) override {
     verdicts.emplace_back(column, line);
+    categories.emplace_back(class_column, category);
     lines.emplace_back(line);
   }
 
@@ -50,6 +52,7 @@ class RecordingReport final : public ReportLines {
   std::vector<RecordedRow> rows;                   ///< the template lines, in order
   std::vector<std::pair<std::string, bool>> flags;  ///< each flag's column and whether it was raised
   std::vector<std::pair<std::string, std::string>> verdicts;  ///< each verdict's column and text
+  std::vector<std::pair<std::string, std::string>> categories;  ///< each verdict's category column and category
 };
 
 /// Whether a recorded row gives one value to each field of its template and names each value's

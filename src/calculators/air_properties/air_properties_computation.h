@@ -55,23 +55,23 @@ void report_air_properties(AirQuantities& air, StepTracker& steps, ReportLines& 
 
 /// The report's template rows, in their order.
 namespace rows {
-inline constexpr ReportRow temperature{"Temperature        ####.## F        ###.## C", {"air_temperature_f", "air_temperature_c"}};
-inline constexpr ReportRow indoor{"Indoor Temp.       ####.## F        ###.## C", {"indoor_f", "indoor_c"}};
+inline constexpr ReportRow temperature{"Temperature        ####.## F        ###.## C", {"report_temperature_f", "report_temperature_c"}};
+inline constexpr ReportRow indoor{"Indoor Temp.       ####.## F        ###.## C", {"report_indoor_temperature_f", "report_indoor_temperature_c"}};
 inline constexpr ReportRow dew_point{"Dew Point          ####.## F        ###.## C", {"dew_point_f", "dew_point_c"}};
-inline constexpr ReportRow wet_bulb{"Wet-bulb temp.     ####.## F        ###.## C", {"wet_bulb_temperature_f", "wet_bulb_temperature_c"}};
+inline constexpr ReportRow wet_bulb{"Wet-bulb temp.     ####.## F        ###.## C", {"report_wet_bulb_f", "report_wet_bulb_c"}};
 inline constexpr ReportRow windchill{"Windchill          ####.## F       ####.## C", {"windchill_f", "windchill_c"}};
 inline constexpr ReportRow wind{"Wind speed          ###.## mph     ####.## km/h     ####.## Kts",
-                                {"wind_speed_mph", "wind_speed_kmh", "wind_speed_kt"}};
+                                {"report_wind_mph", "report_wind_kmh", "report_wind_kt"}};
 inline constexpr ReportRow station_pressure{"Ind. Stat. Press.    ##.## in      ####.## mb",
-                                            {"station_pressure_in", "station_pressure_mb"}};
+                                            {"report_station_pressure_in", "report_station_pressure_mb"}};
 inline constexpr ReportRow sea_level_pressure{"Sea-level pressure   ##.## in      ####.## mb",
                                               {"sea_level_pressure_in", "sea_level_pressure_mb"}};
 inline constexpr ReportRow vapour_pressure{"Vapor pressure(in.)  ##.## prev      ##.## sat",
                                            {"vapour_pressure_in", "saturation_vapour_pressure_in"}};
 inline constexpr ReportRow mixing_ratio{"Mixing ratio(ppt)    ##.## prev      ##.## sat",
-                                        {"mixing_ratio_ppt", "saturation_mixing_ratio_ppt"}};
-inline constexpr ReportRow relative_humidity{"Relative humidity   ###.## (percent)", {"relative_humidity_pct"}};
-inline constexpr ReportRow thi{"T.H.I.             ####.##", {"thi"}};
+                                        {"mixing_ratio_g_kg", "saturation_mixing_ratio_g_kg"}};
+inline constexpr ReportRow relative_humidity{"Relative humidity   ###.## (percent)", {"report_relative_humidity_pct"}};
+inline constexpr ReportRow thi{"T.H.I.             ####.##", {"thi_f"}};
 inline constexpr ReportRow humiture{"Humiture           ####.## F        ###.## C", {"humiture_f", "humiture_c"}};
 inline constexpr ReportRow condensation_level{"Cond. level       #####.## (ft)   #####.## (m)",
                                               {"condensation_level_ft", "condensation_level_m"}};

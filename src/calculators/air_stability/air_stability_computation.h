@@ -32,10 +32,10 @@ void report_stability(const GasConstants& gas, const Sounding& sounding, StepTra
 
 /// The report's template rows, in their order.
 namespace rows {
-inline constexpr ReportRow temperature{"Temperature           ###.## C   ###.## F", {"surface_temperature_c", "surface_temperature_f"}};
-inline constexpr ReportRow dew_point{"Dew Point             ###.## C   ###.## F", {"surface_dew_point_c", "surface_dew_point_f"}};
+inline constexpr ReportRow temperature{"Temperature           ###.## C   ###.## F", {"report_temperature_c", "report_temperature_f"}};
+inline constexpr ReportRow dew_point{"Dew Point             ###.## C   ###.## F", {"report_dew_point_c", "report_dew_point_f"}};
 inline constexpr ReportRow sea_level_pressure{"Sea Level Pressure   ####.## mb   ##.## in",
-                                              {"msl_pressure_mb", "msl_pressure_in"}};
+                                              {"report_sea_level_pressure_mb", "report_sea_level_pressure_in"}};
 inline constexpr ReportRow station_pressure{"Station Pressure     ####.## mb   ##.## in",
                                             {"station_pressure_mb", "station_pressure_in"}};
 inline constexpr ReportRow mixing_ratio{"Mixing Ratio(ppt)      ##.## g/kg", {"mixing_ratio_g_kg"}};
@@ -48,8 +48,17 @@ inline constexpr ReportRow lifted_index{"Lifted Index          ###.##", {"lifted
 inline constexpr ReportRow k_index{"K-Index               ###.##", {"k_index"}};
 }  // namespace rows
 
-/// The columns of the two verdicts, the Lifted Index's and then the K-Index's.
-inline constexpr std::string_view verdict_columns[] = {"lifted_index_verdict", "k_index_verdict"};
+/// The columns of the two verdicts, the Lifted Index's and then the K-Index's: each line, then
+/// its category.
+inline constexpr std::string_view verdict_columns[] = {"lifted_index_verdict", "lifted_index_class", "k_index_verdict",
+                                                       "k_index_class"};
+/// Where a verdict's line and its category go in a table.
+struct VerdictColumns {
+  std::string_view verdict;
+  std::string_view category;
+};
+inline constexpr VerdictColumns lifted_index_columns{verdict_columns[0], verdict_columns[1]};
+inline constexpr VerdictColumns k_index_columns{verdict_columns[2], verdict_columns[3]};
 
 /// The report's layout.
 inline constexpr const ReportRow* report_rows[] = {

@@ -15,6 +15,7 @@ struct VerdictBand {
   Real upper;            ///< +infinity for the highest class
   bool upper_included;
   std::string_view line;
+  std::string_view category;  ///< the class in a word or few, as a data column holds it
 
   /// Whether the band holds the value.
   bool holds(Real value) const {
@@ -27,7 +28,11 @@ std::span<const VerdictBand> lifted_index_bands();
 /// The classes of the K-Index, by the chance of thunderstorms.
 std::span<const VerdictBand> k_index_bands();
 
-/// The line of the band that holds the value; the bands of an index cover every number.
+/// The band that holds the value; the bands of an index cover every number, so only a NaN,
+/// which no stored index can be, has none.
+const VerdictBand* band_of(std::span<const VerdictBand> bands, Real value);
+
+/// The line of the band that holds the value.
 std::string_view verdict(std::span<const VerdictBand> bands, Real value);
 
 /// Prints the two verdicts, the Lifted Index's and then the K-Index's, one line each, from the

@@ -21,7 +21,7 @@ bool accept_humidity(Real rel_humidity);
 inline constexpr std::string_view humidity_refusal = "a relative humidity must be from 0 to 100 percent";
 
 /// The report's one row.
-inline constexpr ReportRow thi_row{"T.H.I.             ####.##", {"thi"}};
+inline constexpr ReportRow thi_row{"T.H.I.             ####.##", {"thi_f"}};
 
 /// The report's layout.
 inline constexpr const ReportRow* report_rows[] = {&thi_row};
