@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "catalogue/catalogue.h"
+
 namespace skyreckon::testing {
 
 namespace {
@@ -24,7 +26,7 @@ struct MemoryStream {
 }  // namespace
 
 CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, command_line::CsvRunOptions options) {
-  const command_line::CalculatorInputs* found = command_line::find_calculator(calculator);
+  const catalogue::Calculator* found = catalogue::find_calculator(calculator);
   if (found == nullptr) throw std::invalid_argument("no such calculator");
   std::string input(csv);
   std::FILE* in = fmemopen(input.data(), input.size(), "r");

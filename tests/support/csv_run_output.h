@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/calculator_inputs.h"
 #include "command_line/csv_run.h"
 
 namespace skyreckon::testing {

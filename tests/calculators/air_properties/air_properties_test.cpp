@@ -1,4 +1,4 @@
-#include "calculators/air_properties/air_properties.h"
+#include "calculators/air_properties/air_properties_run.h"
 #include "calculators/air_properties/air_properties_steps.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calculators/windchill/windchill.h"
+#include "calculators/windchill/windchill_run.h"
 #include "calculators/windchill/windchill_steps.h"
 
 #include <gtest/gtest.h>
