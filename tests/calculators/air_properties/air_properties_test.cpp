@@ -174,6 +174,15 @@ TEST(AirPropertiesTest, TheFaultsAndWhereTheyStop) {
   }
 }
 
+TEST(AirPropertiesTest, AFaultBetweenTheElevationAndTheTemperaturesStopsBeforeTheTemperaturesAreAsked) {
+  // The standard atmosphere of 50 km is worked out once the elevation is accepted: the stop
+  // names its step, and no temperature option is shown.
+  Session session;
+  run_until_stop(session, '1', run_keys("2\r50000\r", "", "", "", ""),
+                 stop_line(ErrorCode::IllegalFunctionCall, air_properties::module, Step::standard_atmosphere));
+  EXPECT_TRUE(matches_golden(session.rows(), "air_properties_stop_before_the_temperatures"));
+}
+
 TEST(AirPropertiesTest, AStationPressureOfZeroStopsAfterTheWindLines) {
   // A station pressure of 0 has no logarithm: the report has begun when the stop comes.
   Session session;

@@ -172,6 +172,15 @@ TEST(AirStabilityTest, ASeaLevelPressureOfZeroStopsAfterTheMixingRatio) {
             "Hit any key to return to system\n");
 }
 
+TEST(AirStabilityTest, AnOverflowBetweenTwoValuesStopsBeforeTheNextIsAsked) {
+  // 3E38 C is beyond the Real range once held in Fahrenheit: the surface temperature's own step
+  // stops the run, and the dew point is not asked for.
+  Session session;
+  run_until_stop(session, '2', "2\r0\r" "2\r" "3E38\r",
+                 testing::stop_line(ErrorCode::Overflow, air_stability::module, Step::surface_temperature));
+  EXPECT_TRUE(matches_golden(session.rows(), "air_stability_overflow_before_the_dew_point"));
+}
+
 TEST(AirStabilityTest, YGoesOnRightBelowThePromptWithoutAClear) {
   Session session;
   session.terminal.type("2" + first_example + "Y");
