@@ -20,6 +20,7 @@ Usage: python3 tools/draw_formula_charts.py [TABLE_TOOL [OUTPUT_DIR]]
 
 import csv
 import io
+import math
 import os
 import subprocess
 import sys
@@ -71,6 +72,12 @@ def runs(points):
     if current:
         stretches.append(current)
     return stretches
+
+
+def fitted(curves, step):
+    """The whole steps that just hold every value of the curves, as (low, high)."""
+    values = [y for points in curves for _, y in points if y is not None]
+    return math.floor(min(values) / step) * step, math.ceil(max(values) / step) * step
 
 
 def degrees(value):
@@ -220,7 +227,9 @@ def temperature_humidity_chart(tool):
                     ["Solid: Skyreckon's T.H.I. (Thom, 1959), in Fahrenheit degrees.",
                      "Dashed: the heat index as the US National Weather Service works it out (Rothfusz),",
                      "up to the 137 \u00b0F at the top of the Service's chart."])
-    panel = Panel(97, 363, (0, 100, 10, "Relative humidity (%)"), (60, 190, 10, "Index (\u00b0F)"))
+    # The axis runs over the steps the curves reach and no further.
+    low, high = fitted([curve for pair in groups.values() for curve in pair], 10)
+    panel = Panel(97, 363, (0, 100, 10, "Relative humidity (%)"), (low, high, 10, "Index (\u00b0F)"))
     for i, (program, standard) in enumerate(groups.values()):
         panel.curve(program, COLOURS[i])
         panel.curve(standard, COLOURS[i], dashed=True)

@@ -5,7 +5,7 @@
 
 namespace skyreckon {
 
-Console::Console(Terminal& terminal) : terminal_(terminal) {}
+Console::Console(DisplayPort& port) : port_(port) {}
 
 void Console::clear_screen() {
   for (int row = 1; row <= rows; ++row) screen_.blank_row(row, attribute_);
@@ -76,29 +76,29 @@ void Console::put_cell(int row, int column, std::uint8_t character, std::uint8_t
   dirty_ = true;
 }
 
-void Console::sound_bell() { terminal_.bell(); }
+void Console::sound_bell() { port_.bell(); }
 
-std::optional<Key> Console::poll_key() { return terminal_.poll_key(); }
+std::optional<Key> Console::poll_key() { return port_.poll_key(); }
 
 void Console::wait_for_key() {
   if (shape_ != CursorShape::Hidden) place_device_cursor();
   present();
-  terminal_.wait_for_input();
+  port_.wait_for_input();
 }
 
-void Console::discard_keys() { terminal_.discard_keys(); }
+void Console::discard_keys() { port_.discard_keys(); }
 
 void Console::sleep_until(TerminalTime deadline) {
   present();
-  terminal_.sleep_until(deadline);
+  port_.sleep_until(deadline);
 }
 
-TerminalTime Console::now() { return terminal_.now(); }
+TerminalTime Console::now() { return port_.now(); }
 
 void Console::present() {
   const CursorView view = cursor_view();
   if (!dirty_ && view == shown_cursor_ && border_ == shown_border_) return;
-  terminal_.present(screen_, view, border_);
+  port_.present(screen_, view, border_);
   dirty_ = false;
   shown_cursor_ = view;
   shown_border_ = border_;
@@ -145,6 +145,6 @@ void Console::check_break() {
   if (take_break()) stop_for_break();
 }
 
-bool Console::take_break() { return terminal_.take_break(); }
+bool Console::take_break() { return port_.take_break(); }
 
 }  // namespace skyreckon

@@ -7,7 +7,7 @@
 
 #include "console/key.h"
 #include "console/screen_buffer.h"
-#include "console/terminal.h"
+#include "console/display_port.h"
 
 namespace skyreckon {
 
@@ -34,7 +34,7 @@ inline constexpr int white = 15;  ///< bright white
 
 /// The text console the whole program talks to: the 80 x 25 screen model with its cursor,
 /// colours, text window and pending wrap, the keyboard, the clock and the device output of
-/// the stop messages. It does no I/O itself; the terminal below renders and reads.
+/// the stop messages. It does no I/O itself; the display port below renders and reads.
 class Console {
  public:
   static constexpr int rows = ScreenBuffer::rows;
@@ -44,7 +44,7 @@ class Console {
   /// The column of the pending wrap state, just past the last column.
   static constexpr int pending_wrap_column = columns + 1;
 
-  explicit Console(Terminal& terminal);
+  explicit Console(DisplayPort& port);
 
   /// Blanks all 25 rows in the current attribute; cursor and device cursor to row 1, column 1.
   void clear_screen();
@@ -112,7 +112,7 @@ class Console {
  private:
   void device_line_feed();
 
-  Terminal& terminal_;
+  DisplayPort& port_;
   ScreenBuffer screen_;
   int row_ = 1;
   int column_ = 1;

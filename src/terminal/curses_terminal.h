@@ -6,8 +6,8 @@
 #include <string>
 
 #include "terminal/key_decoder.h"
+#include "console/display_port.h"
 #include "console/screen_buffer.h"
-#include "console/terminal.h"
 #include "terminal/terminal_signals.h"
 
 namespace skyreckon {
@@ -15,7 +15,7 @@ namespace skyreckon {
 /// The real terminal: draws the screen with ncursesw, reads the keyboard as raw bytes from
 /// standard input, sleeps on the monotonic clock and answers the terminal's signals.
 /// Construction takes over the terminal; destruction gives it back as it was.
-class CursesTerminal : public Terminal {
+class CursesTerminal : public DisplayPort {
  public:
   /// Starts curses on standard input and output. Throws TerminalLost(2), after a message on
   /// standard error, when the terminal type cannot be used.

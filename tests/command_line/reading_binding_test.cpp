@@ -18,8 +18,8 @@ using command_line::ReadingBinding;
 enum class Given { options, header };
 
 // The columns a run of the calculator writes after the input's own.
-std::vector<std::string_view> written_by(const command_line::CalculatorInputs& calculator) {
-  std::vector<std::string_view> written = calculator.result_columns();
+std::vector<std::string_view> written_by(const catalogue::Calculator& calculator) {
+  std::vector<std::string_view> written = catalogue::result_columns(calculator);
   written.push_back("error");
   return written;
 }
@@ -27,7 +27,7 @@ std::vector<std::string_view> written_by(const command_line::CalculatorInputs& c
 // Binds the names as options, or as a header on line 3 of obs.csv.
 ReadingBinding bound(std::string_view calculator_name, Given given, const std::vector<std::string_view>& names,
                      const command_line::ReadGiven& read = {}) {
-  const command_line::CalculatorInputs& calculator = *command_line::find_calculator(calculator_name);
+  const catalogue::Calculator& calculator = *catalogue::find_calculator(calculator_name);
   const std::vector<std::string_view> written = written_by(calculator);
   if (given == Given::options) return bind_readings(calculator, names, OptionNames{}, read);
   return bind_readings(calculator, names, HeaderNames{"obs.csv", 3, written}, read);

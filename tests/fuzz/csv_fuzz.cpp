@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "command_line/calculator_inputs.h"
+#include "catalogue/catalogue.h"
 #include "command_line/csv_writer.h"
 #include "command_line/dialect.h"
 #include "command_line/record_run.h"
@@ -26,8 +26,8 @@ std::FILE* null_output() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   namespace cl = skyreckon::command_line;
-  const std::span<const cl::CalculatorInputs> calculators = cl::calculators();
-  const cl::CalculatorInputs& calculator = calculators[data[0] % calculators.size()];
+  const std::span<const skyreckon::catalogue::Calculator* const> calculators = skyreckon::catalogue::calculators();
+  const skyreckon::catalogue::Calculator& calculator = *calculators[data[0] % calculators.size()];
   cl::RecordRunOptions options;
   options.progress = (data[0] & 0x80) != 0;
 

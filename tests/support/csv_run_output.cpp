@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "catalogue/catalogue.h"
 #include "command_line/csv_writer.h"
 
 namespace skyreckon::testing {
@@ -27,7 +28,7 @@ struct MemoryStream {
 
 CsvRunOutput run_csv_text(std::string_view calculator, std::string_view csv, command_line::RecordRunOptions options,
                           const command_line::Dialect& dialect) {
-  const command_line::CalculatorInputs* found = command_line::find_calculator(calculator);
+  const catalogue::Calculator* found = catalogue::find_calculator(calculator);
   if (found == nullptr) throw std::invalid_argument("no such calculator");
   std::string input(csv);
   std::FILE* in = fmemopen(input.data(), input.size(), "r");

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/calculator_inputs.h"
+#include "catalogue/catalogue.h"
 #include "command_line/dialect.h"
 #include "command_line/record_run.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal.h"
+#include "console/display_port.h"
 
 namespace skyreckon::testing {
 
@@ -28,9 +28,9 @@ class ScriptStalled : public std::exception {
 
 /// An in-memory terminal for tests: a scripted keyboard, a virtual clock that advances only
 /// when the program waits, scripted stops (Ctrl+Z) and a record of what was shown. The virtual
-/// clock is the running clock of the Terminal interface; a wall clock beside it also counts the
+/// clock is the running clock of the DisplayPort interface; a wall clock beside it also counts the
 /// time spent stopped.
-class MemoryTerminal : public Terminal {
+class MemoryTerminal : public DisplayPort {
  public:
   /// How many waits in a row may change nothing before the script counts as stalled; far
   /// more than any loop of the program needs between two changes.

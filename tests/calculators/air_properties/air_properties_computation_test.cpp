@@ -1,4 +1,5 @@
 #include "calculators/air_properties/air_properties_computation.h"
+#include "calculators/air_properties/air_properties_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "calculators/air_properties/air_properties_steps.h"
-#include "calculators/common/station_elevation_rule.h"
+#include "calculators/common/reading_answers.h"
 #include "support/fault.h"
 #include "support/golden.h"
 #include "support/recording_report.h"
@@ -21,7 +22,7 @@ using testing::fault_in_step_of;
 using testing::RecordingReport;
 
 // The answers of one run, block by block, each as typed: a choice and its values.
-struct Answers {
+struct Typed {
   UnitAnswers elevation;
   UnitAnswers temperatures;
   UnitAnswers wind;
@@ -29,33 +30,24 @@ struct Answers {
   UnitAnswers humidity;
 };
 
-// A run without a screen, in the dialogue's order: the elevation through the elevation rule,
-// each block through its own rule, the computation, then the report. Every answer here is one
-// the rules accept.
-void run_air_properties(Answers a, StepTracker& steps, RecordingReport& report) {
-  const ModuleScope scope(steps, module);
-  AirQuantities air;
-  steps.begin_step(Step::elevation);
-  {
-    const ModuleScope elevation_scope(steps, station_elevation::module);
-    ASSERT_TRUE(station_elevation::accept_elevation(a.elevation, steps));
-  }
-  air.elevation = a.elevation.value();
-  set_standard_atmosphere(air, steps);
-  ASSERT_TRUE(accept_temperatures(a.temperatures, steps));
-  take_temperatures(a.temperatures, air, steps);
-  ASSERT_TRUE(accept_wind(a.wind, steps));
-  air.wind_speed = a.wind.value();
-  ASSERT_TRUE(accept_station_pressure(a.pressure, steps));
-  air.station_pressure = a.pressure.value();
-  ASSERT_TRUE(accept_humidity_reading(a.humidity, air, steps));
-  compute_air_properties(air, steps);
-  report_air_properties(air, steps, report);
+// The calculator's own run on the answers as readings, one per quantity, without a screen: the
+// indoor temperature in the outdoor's scale, as on the screen. Every answer here is one the
+// rules accept.
+void run_air_properties(const Typed& a, StepTracker& steps, RecordingReport& report) {
+  const Reading readings[] = {
+      {a.elevation.choice, a.elevation.value()},
+      {a.temperatures.choice, a.temperatures.values[0]},
+      {a.temperatures.choice, a.temperatures.values[1]},
+      {a.wind.choice, a.wind.value()},
+      {a.pressure.choice, a.pressure.value()},
+      {a.humidity.choice, a.humidity.value()},
+  };
+  EXPECT_FALSE(run_on_readings(air_properties::run, readings, steps, report).has_value());
 }
 
 // The answers of the worked sea-level run, with one block changed.
-Answers sea_level_with(UnitAnswers Answers::*block, UnitAnswers changed) {
-  Answers answers{{2, {0}}, {2, {20, 20}}, {1, {10}}, {2, {1013.25f}}, {1, {50}}};
+Typed sea_level_with(UnitAnswers Typed::*block, UnitAnswers changed) {
+  Typed answers{{2, {0}}, {2, {20, 20}}, {1, {10}}, {2, {1013.25f}}, {1, {50}}};
   answers.*block = changed;
   return answers;
 }
@@ -63,7 +55,7 @@ Answers sea_level_with(UnitAnswers Answers::*block, UnitAnswers changed) {
 TEST(AirPropertiesComputationTest, TheReportsTheScreenShows) {
   struct Case {
     const char* golden;  // the screen of the same answers
-    Answers answers;
+    Typed answers;
     bool supersaturated;
   };
   const Case cases[] = {
@@ -87,19 +79,19 @@ TEST(AirPropertiesComputationTest, TheReportsTheScreenShows) {
 TEST(AirPropertiesComputationTest, TheFaultsAndWhereTheyStop) {
   struct Case {
     const char* what;
-    Answers answers;
+    Typed answers;
     testing::FaultInStep fault;
   };
   const Case cases[] = {
       // The standard atmosphere has no temperature above 44 km.
-      {"elevation 50 km", sea_level_with(&Answers::elevation, {2, {50000}}),
+      {"elevation 50 km", sea_level_with(&Typed::elevation, {2, {50000}}),
        fault_in(ErrorCode::IllegalFunctionCall, module, Step::standard_atmosphere)},
-      {"absolute zero outdoors", sea_level_with(&Answers::temperatures, {2, {-273.15f, 20}}),
+      {"absolute zero outdoors", sea_level_with(&Typed::temperatures, {2, {-273.15f, 20}}),
        fault_in(ErrorCode::DivisionByZero, module, Step::saturation_vapour_pressure)},
       {"absolute zero wet bulb", {{2, {0}}, {1, {68, 68}}, {1, {10}}, {2, {1013.25f}}, {2, {-459.67f}}},
        fault_in(ErrorCode::DivisionByZero, module, Step::wet_bulb_reading)},
       // No vapour has no dew point: the stop comes before the report.
-      {"relative humidity 0", sea_level_with(&Answers::humidity, {1, {0}}),
+      {"relative humidity 0", sea_level_with(&Typed::humidity, {1, {0}}),
        fault_in(ErrorCode::IllegalFunctionCall, module, Step::dew_point)},
       // A wet bulb far below the temperature reads no vapour either.
       {"wet bulb 10 C at 30 C", {{2, {0}}, {2, {30, 30}}, {1, {10}}, {2, {1013.25f}}, {3, {10}}},
@@ -117,7 +109,7 @@ TEST(AirPropertiesComputationTest, TheFaultsAndWhereTheyStop) {
 
 TEST(AirPropertiesComputationTest, AStationPressureOfZeroStopsAfterTheWindLines) {
   // The report has begun: its lines up to the wind speed stand, as on the screen.
-  const Answers answers = sea_level_with(&Answers::pressure, {2, {0}});
+  const Typed answers = sea_level_with(&Typed::pressure, {2, {0}});
   StepTracker steps;
   RecordingReport report;
   EXPECT_EQ(fault_in_step_of(steps, [&] { run_air_properties(answers, steps, report); }),

@@ -1,4 +1,4 @@
-#include "calculators/air_properties/air_properties.h"
+#include "calculators/air_properties/air_properties_run.h"
 #include "calculators/air_properties/air_properties_steps.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +172,15 @@ TEST(AirPropertiesTest, TheFaultsAndWhereTheyStop) {
     Session session;
     run_until_stop(session, '1', c.keys, stop_line(c.code, air_properties::module, c.step));
   }
+}
+
+TEST(AirPropertiesTest, AFaultBetweenTheElevationAndTheTemperaturesStopsBeforeTheTemperaturesAreAsked) {
+  // The standard atmosphere of 50 km is worked out once the elevation is accepted: the stop
+  // names its step, and no temperature option is shown.
+  Session session;
+  run_until_stop(session, '1', run_keys("2\r50000\r", "", "", "", ""),
+                 stop_line(ErrorCode::IllegalFunctionCall, air_properties::module, Step::standard_atmosphere));
+  EXPECT_TRUE(matches_golden(session.rows(), "air_properties_stop_before_the_temperatures"));
 }
 
 TEST(AirPropertiesTest, AStationPressureOfZeroStopsAfterTheWindLines) {

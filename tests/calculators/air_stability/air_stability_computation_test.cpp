@@ -1,4 +1,5 @@
 #include "calculators/air_stability/air_stability_computation.h"
+#include "calculators/air_stability/air_stability_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "calculators/air_stability/air_stability_steps.h"
-#include "calculators/common/station_elevation_rule.h"
+#include "calculators/common/reading_answers.h"
 #include "support/fault.h"
 #include "support/golden.h"
 #include "support/recording_report.h"
@@ -21,7 +22,7 @@ using testing::fault_in_step_of;
 using testing::RecordingReport;
 
 // The answers of one run, each as typed.
-struct Answers {
+struct Typed {
   UnitAnswers elevation;
   Real temperature_scale;
   std::array<Real, 7> sounding;  // the surface temperature and dew point, then 850, 700 and 500 mb
@@ -29,50 +30,22 @@ struct Answers {
   Real sea_level_pressure;
 };
 
-// A run without a screen, in the dialogue's order: the elevation through the elevation rule,
-// the scales through theirs, each value converted in its own step, then the report. Every
-// answer here is one the rules accept.
-void run_air_stability(Answers a, StepTracker& steps, RecordingReport& report) {
-  const ModuleScope scope(steps, module);
-  Sounding s;
-  steps.begin_step(Step::gas_constants);
-  const GasConstants gas = gas_constants();
-  steps.begin_step(Step::elevation);
-  {
-    const ModuleScope elevation_scope(steps, station_elevation::module);
-    ASSERT_TRUE(station_elevation::accept_elevation(a.elevation, steps));
-  }
-  s.z = a.elevation.value();
-  steps.begin_step(Step::temperature_scale);
-  ASSERT_TRUE(is_one_or_two(a.temperature_scale));
-  const auto surface = [&](Step step, Real typed) {
-    steps.begin_step(step);
-    return surface_value(typed, a.temperature_scale);
-  };
-  const auto upper_air = [&](Step step, Real typed) {
-    steps.begin_step(step);
-    return upper_air_value(typed, a.temperature_scale);
-  };
-  s.Ts = surface(Step::surface_temperature, a.sounding[0]);
-  s.Tds = surface(Step::surface_dew_point, a.sounding[1]);
-  s.T850 = upper_air(Step::temperature_850, a.sounding[2]);
-  s.Td850 = upper_air(Step::dew_point_850, a.sounding[3]);
-  s.T700 = upper_air(Step::temperature_700, a.sounding[4]);
-  s.Td700 = upper_air(Step::dew_point_700, a.sounding[5]);
-  s.T500 = upper_air(Step::temperature_500, a.sounding[6]);
-  ASSERT_TRUE(accept_pressure_scale(a.pressure_scale, steps));
-  steps.begin_step(Step::sea_level_pressure);
-  s.Pmsl = sea_level_pressure_in_millibars(a.sea_level_pressure, a.pressure_scale);
-  report_stability(gas, s, steps, report);
+// The calculator's own run on the answers as readings, each temperature in the one scale,
+// without a screen. Every answer here is one the rules accept.
+void run_air_stability(const Typed& a, StepTracker& steps, RecordingReport& report) {
+  std::vector<Reading> readings{{a.elevation.choice, a.elevation.value()}};
+  for (const Real typed : a.sounding) readings.push_back({a.temperature_scale, typed});
+  readings.push_back({a.pressure_scale, a.sea_level_pressure});
+  EXPECT_FALSE(run_on_readings(air_stability::run, readings, steps, report).has_value());
 }
 
-const Answers first_example{{2, {0}}, 2, {25, 15, 15, 10, 5, -5, -15}, 2, 1013.25f};
-const Answers second_example{{2, {300}}, 1, {80, 65, 60, 50, 40, 20, 5}, 1, 29.92f};
+const Typed first_example{{2, {0}}, 2, {25, 15, 15, 10, 5, -5, -15}, 2, 1013.25f};
+const Typed second_example{{2, {300}}, 1, {80, 65, 60, 50, 40, 20, 5}, 1, 29.92f};
 
 TEST(AirStabilityComputationTest, TheReportsTheScreenShows) {
   struct Case {
     const char* golden;  // the screen of the same answers
-    const Answers& answers;
+    const Typed& answers;
   };
   const Case cases[] = {
       {"air_stability_first_example", first_example},
@@ -100,7 +73,7 @@ TEST(AirStabilityComputationTest, TheReportsTheScreenShows) {
 
 TEST(AirStabilityComputationTest, ASeaLevelPressureOfZeroStopsAfterTheMixingRatio) {
   // The report has begun: its lines up to the mixing ratio stand, as on the screen.
-  Answers answers = first_example;
+  Typed answers = first_example;
   answers.sea_level_pressure = 0;
   StepTracker steps;
   RecordingReport report;
@@ -128,7 +101,7 @@ TEST(AirStabilityComputationTest, ASurfaceValueBeyondTheRealRangeStopsInItsOwnSt
   const Case cases[] = {{0, Step::surface_temperature}, {1, Step::surface_dew_point}};
   for (const Case& c : cases) {
     SCOPED_TRACE(step_line(c.step));
-    Answers answers = first_example;
+    Typed answers = first_example;
     answers.sounding[c.value] = 3e38f;
     StepTracker steps;
     RecordingReport report;

@@ -1,14 +1,19 @@
-#include "calculators/air_stability/air_stability.h"
+#include "calculators/air_stability/air_stability_run.h"
 #include "calculators/air_stability/air_stability_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "calculators/air_stability/air_stability_questions.h"
+#include "calculators/air_stability/air_stability_computation.h"
+#include "calculators/common/console_dialogue.h"
+#include "input/number_parser.h"
+#include "support/calculator_cases.h"
 #include "support/calculator_run.h"
 #include "support/golden.h"
+#include "support/recording_report.h"
 #include "support/session.h"
 
 namespace skyreckon {
@@ -18,6 +23,7 @@ using air_stability::Step;
 using testing::CalculatorRun;
 using testing::matches_golden;
 using testing::MemoryTerminal;
+using testing::RecordingReport;
 using testing::run_again_line;
 using testing::run_until_stop;
 using testing::screen;
@@ -100,7 +106,7 @@ TEST(AirStabilityTest, TheTwoScalesAskAgainEachInItsOwnWay) {
 
 TEST(AirStabilityTest, EachValueIsHeldInItsWorkingUnit) {
   struct Case {
-    const char* keys;
+    const char* keys;  // after the elevation: the scale, the seven values, the pressure scale and pressure
     air_stability::Sounding held;
   };
   const Case cases[] = {
@@ -111,20 +117,36 @@ TEST(AirStabilityTest, EachValueIsHeldInItsWorkingUnit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
+    // Each typed value converted in its scale as the run converts it.
+    const std::vector<std::string> typed = testing::answers_of(c.keys);
+    ASSERT_EQ(typed.size(), 10u);
+    const auto number = [&](std::size_t at) { return std::get<Real>(parse_number(typed[at])); };
+    const Real scale = number(0);
+    EXPECT_EQ(air_stability::surface_value(number(1), scale), c.held.Ts);
+    EXPECT_EQ(air_stability::surface_value(number(2), scale), c.held.Tds);
+    EXPECT_EQ(air_stability::upper_air_value(number(3), scale), c.held.T850);
+    EXPECT_EQ(air_stability::upper_air_value(number(4), scale), c.held.Td850);
+    EXPECT_EQ(air_stability::upper_air_value(number(5), scale), c.held.T700);
+    EXPECT_EQ(air_stability::upper_air_value(number(6), scale), c.held.Td700);
+    EXPECT_EQ(air_stability::upper_air_value(number(7), scale), c.held.T500);
+    EXPECT_EQ(air_stability::sea_level_pressure_in_millibars(number(9), number(8)), c.held.Pmsl);
+
+    // The run on the screen holds them so: its report, value for value, is that of the held sounding.
     MemoryTerminal terminal;
     Console console{terminal};
     ProgramSteps steps{console};
-    terminal.type(c.keys);
-    air_stability::Sounding sounding;
-    air_stability::ask_sounding(console, steps, sounding);
-    EXPECT_EQ(sounding.Ts, c.held.Ts);
-    EXPECT_EQ(sounding.Tds, c.held.Tds);
-    EXPECT_EQ(sounding.T850, c.held.T850);
-    EXPECT_EQ(sounding.Td850, c.held.Td850);
-    EXPECT_EQ(sounding.T700, c.held.T700);
-    EXPECT_EQ(sounding.Td700, c.held.Td700);
-    EXPECT_EQ(sounding.T500, c.held.T500);
-    EXPECT_EQ(sounding.Pmsl, c.held.Pmsl);
+    terminal.type(std::string("2\r0\r") + c.keys);  // at sea level, as held
+    ConsoleAnswers answers(console, steps);
+    RecordingReport from_keys;
+    air_stability::run(answers, steps, from_keys);
+    StepTracker held_steps;
+    RecordingReport from_held;
+    air_stability::report_stability(air_stability::gas_constants(), c.held, held_steps, from_held);
+    ASSERT_EQ(from_keys.rows.size(), from_held.rows.size());
+    for (std::size_t row = 0; row < from_keys.rows.size(); ++row) {
+      EXPECT_EQ(from_keys.rows[row].values, from_held.rows[row].values) << from_held.rows[row].line;
+    }
+    EXPECT_EQ(from_keys.lines, from_held.lines);
   }
 }
 
@@ -148,6 +170,15 @@ TEST(AirStabilityTest, ASeaLevelPressureOfZeroStopsAfterTheMixingRatio) {
             "Overflow in line 300 of module AIRSTABL at address 0002:012C\n"
             "\n"
             "Hit any key to return to system\n");
+}
+
+TEST(AirStabilityTest, AnOverflowBetweenTwoValuesStopsBeforeTheNextIsAsked) {
+  // 3E38 C is beyond the Real range once held in Fahrenheit: the surface temperature's own step
+  // stops the run, and the dew point is not asked for.
+  Session session;
+  run_until_stop(session, '2', "2\r0\r" "2\r" "3E38\r",
+                 testing::stop_line(ErrorCode::Overflow, air_stability::module, Step::surface_temperature));
+  EXPECT_TRUE(matches_golden(session.rows(), "air_stability_overflow_before_the_dew_point"));
 }
 
 TEST(AirStabilityTest, YGoesOnRightBelowThePromptWithoutAClear) {

@@ -1,10 +1,12 @@
 #include "calculators/relative_humidity/relative_humidity_computation.h"
+#include "calculators/relative_humidity/relative_humidity_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "calculators/common/reading_answers.h"
 #include "calculators/relative_humidity/relative_humidity_steps.h"
 #include "support/fault.h"
 #include "support/recording_report.h"
@@ -18,28 +20,22 @@ using testing::fault_in_step_of;
 using testing::RecordingReport;
 
 // The answers of one run, each as typed in the scale.
-struct Answers {
+struct Typed {
   Real scale;
   Real temperature;
   Real dew_point;
 };
 
-// A run without a screen, in the dialogue's order: the scale through its rule, the
-// temperature's saturation values, the dew point's humidity, then the report. Every scale
-// here is one the rule accepts.
-void run_relative_humidity(const Answers& a, StepTracker& steps, RecordingReport& report) {
-  const ModuleScope scope(steps, module);
-  ASSERT_TRUE(accept_scale(UnitAnswers{a.scale, {}}, steps));
-  steps.begin_step(Step::temperature);
-  const Real sat_mr = saturation_mixing_ratio_at(a.temperature, a.scale, steps);
-  steps.begin_step(Step::dew_point);
-  const Real rh = relative_humidity_of(a.dew_point, a.scale, sat_mr, steps);
-  report_relative_humidity(rh, steps, report);
+// The calculator's own run on the answers as readings, both temperatures in the scale, without
+// a screen. Every scale here is one the rule accepts.
+void run_relative_humidity(const Typed& a, StepTracker& steps, RecordingReport& report) {
+  const Reading readings[] = {{a.scale, a.temperature}, {a.scale, a.dew_point}};
+  EXPECT_FALSE(run_on_readings(relative_humidity::run, readings, steps, report).has_value());
 }
 
 TEST(RelativeHumidityComputationTest, TheReportLineTheScreenShows) {
   struct Case {
-    Answers answers;
+    Typed answers;
     const char* line;  // as the calculator's screen shows it for the same answers
   };
   const Case cases[] = {
@@ -61,7 +57,7 @@ TEST(RelativeHumidityComputationTest, TheReportLineTheScreenShows) {
 TEST(RelativeHumidityComputationTest, AbsoluteZeroStopsWithDivisionByZero) {
   // At absolute zero the kelvin temperature is 0 and the saturation formula divides by it.
   struct Case {
-    Answers answers;
+    Typed answers;
     Step step;
   };
   const Case cases[] = {

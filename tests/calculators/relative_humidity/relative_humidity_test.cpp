@@ -1,4 +1,4 @@
-#include "calculators/relative_humidity/relative_humidity.h"
+#include "calculators/relative_humidity/relative_humidity_run.h"
 #include "calculators/relative_humidity/relative_humidity_steps.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 #include "calculators/temperature_humidity/temperature_humidity_computation.h"
+#include "calculators/temperature_humidity/temperature_humidity_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "calculators/common/reading_answers.h"
 #include "calculators/temperature_humidity/temperature_humidity_steps.h"
 #include "support/fault.h"
 #include "support/recording_report.h"
@@ -18,25 +20,22 @@ using testing::fault_in_step_of;
 using testing::RecordingReport;
 
 // The answers of one run, each as typed.
-struct Answers {
+struct Typed {
   Real temperature_choice;
   Real temperature;
   Real humidity;
 };
 
-// A run without a screen, in the dialogue's order: each answer through its rule, then the
-// report. Every answer here is one the rules accept.
-void run_temperature_humidity(const Answers& a, StepTracker& steps, RecordingReport& report) {
-  const ModuleScope scope(steps, module);
-  UnitAnswers temperature{a.temperature_choice, {a.temperature}};
-  ASSERT_TRUE(accept_temperature(temperature, steps));
-  ASSERT_TRUE(accept_humidity(a.humidity));
-  report_temperature_humidity(temperature.value(), a.humidity, steps, report);
+// The calculator's own run on the answers as readings, the humidity in its one unit, without a
+// screen. Every answer here is one the rules accept.
+void run_temperature_humidity(const Typed& a, StepTracker& steps, RecordingReport& report) {
+  const Reading readings[] = {{a.temperature_choice, a.temperature}, {1, a.humidity}};
+  EXPECT_FALSE(run_on_readings(temperature_humidity::run, readings, steps, report).has_value());
 }
 
 TEST(TemperatureHumidityComputationTest, TheReportLineTheScreenShows) {
   struct Case {
-    Answers answers;
+    Typed answers;
     const char* line;  // as the calculator's screen shows it for the same answers
   };
   const Case cases[] = {

@@ -1,4 +1,4 @@
-#include "calculators/temperature_humidity/temperature_humidity.h"
+#include "calculators/temperature_humidity/temperature_humidity_run.h"
 #include "calculators/temperature_humidity/temperature_humidity_steps.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 #include "calculators/windchill/windchill_computation.h"
+#include "calculators/windchill/windchill_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "calculators/common/reading_answers.h"
 #include "calculators/windchill/windchill_steps.h"
 #include "support/fault.h"
 #include "support/recording_report.h"
@@ -18,27 +20,23 @@ using testing::fault_in_step_of;
 using testing::RecordingReport;
 
 // The answers of one run, each as typed: a scale and a value per question.
-struct Answers {
+struct Typed {
   Real temperature_choice;
   Real temperature;
   Real wind_choice;
   Real wind;
 };
 
-// A run without a screen, in the dialogue's order: each answer through its rule, then the
-// report. Every answer here is one the rules accept.
-void run_windchill(const Answers& a, StepTracker& steps, RecordingReport& report) {
-  const ModuleScope scope(steps, module);
-  UnitAnswers temperature{a.temperature_choice, {a.temperature}};
-  ASSERT_TRUE(accept_temperature(temperature, steps));
-  UnitAnswers wind{a.wind_choice, {a.wind}};
-  ASSERT_TRUE(accept_wind_speed(wind, steps));
-  report_windchill(temperature.value(), wind.value(), steps, report);
+// The calculator's own run on the answers as readings, without a screen. Every answer here is
+// one the rules accept.
+void run_windchill(const Typed& a, StepTracker& steps, RecordingReport& report) {
+  const Reading readings[] = {{a.temperature_choice, a.temperature}, {a.wind_choice, a.wind}};
+  EXPECT_FALSE(run_on_readings(windchill::run, readings, steps, report).has_value());
 }
 
 TEST(WindchillComputationTest, TheReportLineTheScreenShows) {
   struct Case {
-    Answers answers;
+    Typed answers;
     const char* line;  // as the calculator's screen shows it for the same answers
   };
   const Case cases[] = {
@@ -60,7 +58,7 @@ TEST(WindchillComputationTest, TheReportLineTheScreenShows) {
 TEST(WindchillComputationTest, AnOverflowStopsInTheStepThatOverflows) {
   struct Case {
     const char* what;
-    Answers answers;
+    Typed answers;
     Step step;
   };
   const Case cases[] = {

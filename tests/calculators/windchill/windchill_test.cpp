@@ -1,4 +1,4 @@
-#include "calculators/windchill/windchill.h"
+#include "calculators/windchill/windchill_run.h"
 #include "calculators/windchill/windchill_steps.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +6,14 @@
 #include <string>
 
 #include "support/calculator_run.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 namespace skyreckon {
 namespace {
 
 using testing::CalculatorRun;
+using testing::matches_golden;
 using testing::run_again_line;
 using testing::run_until_stop;
 using testing::screen;
@@ -192,6 +194,15 @@ TEST(WindchillTest, TheOverflowStopRightBelowTheAnswer) {
                                 "",
                                 "Hit any key to return to system",
                             }));
+}
+
+TEST(WindchillTest, AnOverflowBetweenTheTwoQuestionsStopsBeforeTheWindIsAsked) {
+  // The temperature question's rule converts 3E38 C to Fahrenheit and overflows: the stop names
+  // that rule's step, and no wind option is shown.
+  Session session;
+  run_until_stop(session, '4', "2\r" "3E38\r",
+                 testing::stop_line(ErrorCode::Overflow, windchill::module, windchill::Step::temperature_choice));
+  EXPECT_TRUE(matches_golden(session.rows(), "windchill_overflow_before_the_wind"));
 }
 
 }  // namespace

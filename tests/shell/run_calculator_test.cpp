@@ -1,4 +1,4 @@
-#include "shell/calculator_table.h"
+#include "shell/run_calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using testing::Session;
 using testing::temp_c_line;
 using testing::temp_f_line;
 
-TEST(CalculatorTableTest, EveryCalculatorEndsWithItsReportAndTheRunAgainPrompt) {
+TEST(RunCalculatorTest, EveryCalculatorEndsWithItsReportAndTheRunAgainPrompt) {
   for (const CalculatorCase& c : calculator_cases()) {
     SCOPED_TRACE(c.name);
     CalculatorRun run;
@@ -36,7 +36,7 @@ TEST(CalculatorTableTest, EveryCalculatorEndsWithItsReportAndTheRunAgainPrompt) 
   }
 }
 
-TEST(CalculatorTableTest, EnterAtEveryPrompt) {
+TEST(RunCalculatorTest, EnterAtEveryPrompt) {
   for (const CalculatorCase& c : calculator_cases()) {
     if (c.enter_keys == nullptr) continue;
     SCOPED_TRACE(c.name);
@@ -46,7 +46,7 @@ TEST(CalculatorTableTest, EnterAtEveryPrompt) {
   }
 }
 
-TEST(CalculatorTableTest, YStartsANewRunOnACleanScreen) {
+TEST(RunCalculatorTest, YStartsANewRunOnACleanScreen) {
   for (const CalculatorCase& c : calculator_cases()) {
     if (!c.restart_clears) continue;  // the large calculators go on below: see their own tests
     SCOPED_TRACE(c.name);
@@ -57,7 +57,7 @@ TEST(CalculatorTableTest, YStartsANewRunOnACleanScreen) {
   }
 }
 
-TEST(CalculatorTableTest, TheNewRunOwesNothingToTheLastOne) {
+TEST(RunCalculatorTest, TheNewRunOwesNothingToTheLastOne) {
   for (const CalculatorCase& c : calculator_cases()) {
     SCOPED_TRACE(c.name);
     Session session;
@@ -69,7 +69,7 @@ TEST(CalculatorTableTest, TheNewRunOwesNothingToTheLastOne) {
   }
 }
 
-TEST(CalculatorTableTest, NGoesBackToTheMainMenu) {
+TEST(RunCalculatorTest, NGoesBackToTheMainMenu) {
   const std::vector<std::string> menu = testing::main_menu_screen();
   for (const CalculatorCase& c : calculator_cases()) {
     SCOPED_TRACE(c.name);

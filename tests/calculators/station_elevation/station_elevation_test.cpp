@@ -1,10 +1,11 @@
-#include "calculators/dialogue/station_elevation.h"
+#include "calculators/station_elevation/station_elevation.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "calculators/common/console_dialogue.h"
 #include "support/calculator_run.h"
 
 namespace skyreckon {
@@ -17,7 +18,7 @@ using testing::ScriptExhausted;
 constexpr char feet_line[] = "1 - Elevation Above Mean Sea Level In Feet";
 constexpr char metres_line[] = "2 - Elevation Above Mean Sea Level In Meters";
 
-// The dialogue on a cleared screen; the elevation it returns, or nothing when it waits for a key.
+// The question typed on a cleared screen; the elevation it gives, or nothing when it waits for a key.
 struct Dialogue {
   MemoryTerminal terminal;
   Console console{terminal};
@@ -27,7 +28,8 @@ struct Dialogue {
     console.clear_screen();
     terminal.type(keys);
     try {
-      const Real elevation = read_station_elevation(console, steps);
+      ConsoleAnswers answers(console, steps);
+      const std::optional<Real> elevation = station_elevation::ask_station_elevation(answers, 0, steps);
       console.present();
       return elevation;
     } catch (const ScriptExhausted&) {

@@ -25,9 +25,9 @@ using TerminalTime = std::chrono::nanoseconds;
 
 /// The platform under the console: shows the screen, delivers keys and breaks, keeps time.
 /// The program uses a real terminal; tests use a scripted one with a virtual clock.
-class Terminal {
+class DisplayPort {
  public:
-  virtual ~Terminal() = default;
+  virtual ~DisplayPort() = default;
 
   /// Shows the screen as it now stands; called once per change of screen.
   virtual void present(const ScreenBuffer& screen, CursorView cursor, int border_color) = 0;
