@@ -1,7 +1,9 @@
 #include "command_line/column_mapping.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <utility>
 
 #include "command_line/reading_text.h"
 

@@ -22,6 +22,7 @@ const std::vector<std::string_view> air_properties_columns = {
     "indoor_temperature_c", "wind_mph", "wind_kmh", "wind_kt", "pressure_in", "pressure_mb",
     "humidity_pct", "wet_bulb_f", "wet_bulb_c"};
 const std::vector<std::string_view> log_header = {"station", "valid", "tmpf", "dwpf", "sknt", "Temperature (F)"};
+const std::vector<std::string_view> daily_header = {"tmpf", "tmpf_max", "tmpf_min", "dwpf"};
 
 struct Case {
   std::string word;
@@ -69,6 +70,10 @@ TEST(SuggestionTest, AMisspeltNameGetsTheOneItMeans) {
       {"Temperatur (F)", &log_header, "Temperature (F)"},
       // As close to one as to another, the abbreviation decides.
       {"--wind-km", &windchill_options, "--wind-kmh"},
+      // A name is its own suggestion, though it begins others too.
+      {"tmpf", &daily_header, "tmpf"},
+      {"TMPF", &daily_header, "tmpf"},
+      {"tmpf_mx", &daily_header, "tmpf_max"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.word);
@@ -102,6 +107,7 @@ TEST(SuggestionTest, AWordLikeNoNameOrLikeTwoGetsNone) {
       {"elevation", &air_properties_columns, std::nullopt},
       {"wet_bulb", &air_properties_columns, std::nullopt},
       {"wind", &air_properties_columns, std::nullopt},
+      {"tmpf_m", &daily_header, std::nullopt},
       // One character is too short to be misspelt.
       {"t", &log_header, std::nullopt},
   };
