@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,11 +13,15 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "command_line/column_mapping.h"
 #include "command_line/csv_writer.h"
 #include "command_line/evaluation.h"
 #include "command_line/reading_binding.h"
+#include "command_line/output_file.h"
 #include "command_line/reading_text.h"
 #include "command_line/record_run.h"
+#include "command_line/strict_number.h"
+#include "command_line/suggestion.h"
 #include "report/text_report.h"
 #include "standards/figure_text.h"
 
@@ -44,6 +49,21 @@ struct CalculatorArguments {
   std::vector<std::string> files;
   bool progress = false;
   bool modern = false;
+  std::vector<std::string> columns;  // --column QUANTITY_UNIT=NAME, in order
+  std::string columns_file;          // --columns FILE
+  bool no_header = false;
+  std::vector<std::string> missing_marks;
+  std::string delimiter;
+  bool tsv = false;
+  bool decimal_comma = false;
+  std::string comment;
+  std::string output;
+  bool results_only = false;
+  std::vector<std::string> keep;
+  bool csv = false;
+  bool typed_syntax = false;
+  std::string prefix;
+  bool full_digits = false;
 };
 
 // Column names after a blank each, in lines of at most 78 characters that start with a blank.
@@ -71,10 +91,12 @@ std::string results_footer(const catalogue::Calculator& calculator) {
   text += "\n\nWith --modern, today's figures too (as lines after the report, or CSV columns before " + std::string(calculator.error_column) + "):\n";
   text += wrapped(modern);
   text +=
-      "\n\nWith no reading options, reads CSV from the FILEs in order, or from standard input, with a header row"
-      "\nnaming the input columns (the option names with _ for -, e.g. temperature_f). Other columns pass"
-      "\nthrough unchanged. An empty field is a missing reading. Exit status: 0 when every row has results,"
-      "\n1 when any row has an error, 2 when the input cannot be used at all.\n";
+      "\n\nReadings given as options hold for every record; the others are read as CSV from the FILEs in"
+      "\norder, or from standard input, with a header row naming the input columns (the option names with"
+      "\n_ for -, e.g. temperature_f) or mapped with --column. Other columns pass through unchanged. An"
+      "\nempty or blank field, or one of the --na marks, is a missing reading. Exit status: 0 when every"
+      "\nrecord has results or only misses readings, 1 when any has an error, 2 when the input cannot be"
+      "\nused at all.\n";
   return text;
 }
 
@@ -96,10 +118,68 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
       option->type_name("VALUE")->group(std::string(quantity.description));
     }
   }
-  command->add_flag("--progress", arguments.progress, "Show progress on standard error while reading files");
+  command->add_flag("--progress", arguments.progress,
+                    "Show records per second on standard error while reading, and the time left for a file");
   command->add_flag("--modern", arguments.modern,
                     "Add today's standard figures beside the historic ones (modern_ columns in CSV)");
   command->add_option("FILE", arguments.files, "CSV files to read in order; - is standard input")->type_name("");
+  const std::string columns = "Columns";
+  command->add_option("--column", arguments.columns,
+                      "Read a quantity from the log's own column: --column temperature_f=tmpf (repeatable); with "
+                      "--no-header, NAME is a position from 1")
+      ->type_name("QUANTITY_UNIT=NAME")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->take_all()
+      ->group(columns);
+  command->add_option("--columns", arguments.columns_file, "Read such pairs from a file, one a line, # for comments")
+      ->type_name("FILE")
+      ->group(columns);
+  command->add_flag("--no-header", arguments.no_header, "The records have no header row, and the output has none")
+      ->group(columns);
+  command->add_option("--na", arguments.missing_marks, "Fields that mean a missing reading, e.g. --na M,NA,null,-")
+      ->delimiter(',')
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->take_all()
+      ->type_name("MARK,...")
+      ->group(columns);
+  command->add_option("--prefix", arguments.prefix, "Put PREFIX before the name of every column written")
+      ->type_name("PREFIX")
+      ->group(columns);
+  command->add_flag("--results-only", arguments.results_only, "Write the results alone, and the --keep columns")
+      ->group(columns);
+  command->add_option("--keep", arguments.keep, "With --results-only, the input columns to keep")
+      ->delimiter(',')
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->take_all()
+      ->type_name("COLUMN,...")
+      ->group(columns);
+  const std::string format = "Format";
+  command->add_option("-d,--delimiter", arguments.delimiter, "The character between fields, in and out (default ,)")
+      ->type_name("CHAR")
+      ->group(format);
+  command->add_flag("-t,--tsv", arguments.tsv, "Tab-separated records, in and out")->group(format);
+  command->add_flag("--decimal-comma", arguments.decimal_comma,
+                    "Numbers written 12,5, in and out (with a delimiter other than the comma)")
+      ->group(format);
+  command->add_option("--comment", arguments.comment, "Skip the lines before the header that begin with CHAR")
+      ->type_name("CHAR")
+      ->group(format);
+  command->add_flag("--typed-syntax", arguments.typed_syntax,
+                    "Read numbers as the screen reads a typed answer (1D2, &H50, 8 0), not as plain decimals")
+      ->group(format);
+  command->add_flag("--full-digits", arguments.full_digits,
+                    "Write each result as it is held, in the fewest digits that read back the same, not to two decimals")
+      ->group(format);
+  command->add_flag("--csv", arguments.csv, "For one reading from the options: a header and one record, not the report")
+      ->group(format);
+  command->add_option("-o,--output", arguments.output,
+                      "Write to FILE, which appears whole when the run ends with status 0 or 1")
+      ->type_name("FILE")
+      ->group(format);
+  command->allow_extras();
   command->footer(results_footer(calculator));
 }
 
@@ -124,62 +204,200 @@ std::string modern_lines(const catalogue::Calculator& calculator, std::span<cons
   return text;
 }
 
-// Writes the text to standard output: 0, or 2 with a message when the output refuses it; a
-// closed pipe ends the run quietly.
-int write_output(const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  if (written && std::fflush(stdout) == 0) return 0;
+
+// What the options make of a run: the readings they give, and how the records are read.
+struct Settings {
+  std::vector<std::optional<Constant>> given;  // per quantity
+  Dialect dialect;
+  RecordRunOptions run;
+};
+
+// The delimiter of -d: one character, or "\t" or "tab" for a tab.
+std::optional<char> delimiter_of(const std::string& text) {
+  if (text == "\\t" || text == "tab") return '\t';
+  if (text.size() == 1) return text[0];
+  return std::nullopt;
+}
+
+// Reads the options into settings; a usage error's message, or nothing.
+std::optional<std::string> settings_of(const CalculatorArguments& arguments, Settings& settings) {
+  const catalogue::Calculator& calculator = *arguments.calculator;
+  if (!arguments.delimiter.empty() && arguments.tsv) return "give -d or -t, not both";
+  if (!arguments.delimiter.empty()) {
+    const std::optional<char> delimiter = delimiter_of(arguments.delimiter);
+    if (!delimiter || *delimiter == '"' || *delimiter == '\n' || *delimiter == '\r') {
+      return "-d " + command_line::quoted(arguments.delimiter) + ": a delimiter is one character other than a quote or a line end";
+    }
+    settings.dialect.delimiter = *delimiter;
+  }
+  if (arguments.tsv) settings.dialect.delimiter = '\t';
+  if (arguments.decimal_comma) {
+    if (settings.dialect.delimiter == ',') {
+      return "--decimal-comma: numbers written 12,5 need another delimiter than the comma; give -d ';' or -t";
+    }
+    settings.run.decimal_mark = DecimalMark::Comma;
+  }
+  if (!arguments.comment.empty()) {
+    if (arguments.comment.size() != 1) return "--comment " + command_line::quoted(arguments.comment) + ": a comment mark is one character";
+    settings.dialect.comment = arguments.comment[0];
+  }
+  settings.run.progress = arguments.progress;
+  settings.run.modern = arguments.modern;
+  settings.run.header = !arguments.no_header;
+  settings.run.missing_marks = arguments.missing_marks;
+  settings.run.typed_syntax = arguments.typed_syntax;
+  settings.run.prefix = arguments.prefix;
+  settings.run.results_only = arguments.results_only;
+  settings.run.keep = arguments.keep;
+  settings.run.full_digits = arguments.full_digits;
+  if (!arguments.keep.empty() && !arguments.results_only) return "--keep names the columns kept with --results-only";
+
+  // The mapping: the file's pairs first, then each --column.
+  if (!arguments.columns_file.empty()) {
+    std::FILE* file = std::fopen(arguments.columns_file.c_str(), "rb");
+    if (file == nullptr) return printable(arguments.columns_file) + ": cannot open: " + std::strerror(errno);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+    std::fclose(file);
+    ColumnMapping mapping = read_column_mapping(printable(arguments.columns_file), text);
+    if (!mapping.problems.empty()) {
+      std::string all;
+      for (const std::string& problem : mapping.problems) all += (all.empty() ? "" : "\nskyreckon: ") + problem;
+      return all;
+    }
+    settings.run.mapping = std::move(mapping.pairs);
+  }
+  for (const std::string& text : arguments.columns) {
+    const ColumnPairParse parsed = parse_column_pair(text);
+    if (const auto* problem = std::get_if<ColumnPairProblem>(&parsed)) return "--column " + command_line::quoted(text) + ": " + problem->message;
+    settings.run.mapping.push_back(MappedColumn{std::get<ColumnPair>(parsed), 0, 1});
+  }
+
+  // The readings given as options, each read as a field would be.
+  const OptionBinding binding = bind_options(calculator, arguments.values);
+  if (!binding.problem.empty()) return binding.problem;
+  settings.given.resize(calculator.quantities.size());
+  for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
+    if (!binding.given[q]) continue;
+    const GivenOption& given = *binding.given[q];
+    const ReadingValue value =
+        arguments.typed_syntax ? read_reading(given.text) : read_strict_reading(given.text, settings.run.decimal_mark);
+    if (!value.value) return option_name(given.column) + ": " + value.problem;
+    settings.given[q] = Constant{given, Reading{given.choice, *value.value}};
+  }
+  return std::nullopt;
+}
+
+bool every_reading_given(const Settings& settings) {
+  return std::all_of(settings.given.begin(), settings.given.end(), [](const auto& given) { return given.has_value(); });
+}
+
+// Writes the text: 0, or 2 with a message when the output refuses it; a closed pipe ends the
+// run quietly.
+int write_output(const std::string& text, std::FILE* out) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (written && std::fflush(out) == 0) return 0;
   if (errno == EPIPE) return 0;
   std::fprintf(stderr, "skyreckon: cannot write the output: %s\n", std::strerror(errno));
   return 2;
 }
 
-// One reading from the options: the report as text on standard output.
-int run_options(const CalculatorArguments& arguments) {
-  const catalogue::Calculator& calculator = *arguments.calculator;
-  // The options given, by their columns, in the order of the quantities and their units.
-  std::vector<std::string_view> names;
-  std::vector<const std::string*> texts;
-  for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    for (std::size_t u = 0; u < calculator.quantities[q].units.size(); ++u) {
-      if (!arguments.values[q][u]) continue;
-      names.push_back(calculator.quantities[q].units[u].column);
-      texts.push_back(&*arguments.values[q][u]);
-    }
-  }
-  std::vector<Real> values(names.size());
-  const ReadingBinding binding =
-      bind_readings(calculator, names, OptionNames{}, [&](std::size_t at) -> std::optional<std::string> {
-        const ReadingValue value = read_reading(*texts[at]);
-        if (!value.value) return value.problem;
-        values[at] = *value.value;
-        return std::nullopt;
-      });
-  if (!binding.problem.empty()) return usage_error(binding.problem);
+// One reading from the options: the report as text.
+int run_one_reading(const catalogue::Calculator& calculator, const Settings& settings, bool modern, std::FILE* out) {
   std::vector<Reading> readings(calculator.quantities.size());
-  for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
-    readings[q] = Reading{binding.choice[q], values[binding.name[q]]};
-  }
+  for (std::size_t q = 0; q < readings.size(); ++q) readings[q] = settings.given[q]->reading;
   TextReport report;
   if (const std::optional<EvaluationError> failed = evaluate(calculator, readings, report)) {
     std::string where;  // the refused option and its text
     if (failed->refused_quantity) {
-      const std::size_t at = binding.name[*failed->refused_quantity];
-      where = option_name(names[at]) + " " + command_line::quoted(*texts[at]) + ": ";
+      const GivenOption& given = settings.given[*failed->refused_quantity]->given;
+      where = option_name(given.column) + " " + command_line::quoted(given.text) + ": ";
     }
     std::fprintf(stderr, "skyreckon: %s%s\n", where.c_str(), failed->message.c_str());
     return 1;
   }
-  return write_output(arguments.modern ? report.text() + modern_lines(calculator, readings) : report.text());
+  return write_output(modern ? report.text() + modern_lines(calculator, readings) : report.text(), out);
 }
 
-bool any_reading(const CalculatorArguments& arguments) {
-  for (const auto& units : arguments.values) {
-    for (const auto& value : units) {
-      if (value) return true;
+// One reading from the options as a header and one record: the options' columns, then the results.
+int run_one_record(const catalogue::Calculator& calculator, const Settings& settings, std::FILE* out) {
+  std::string text;
+  CsvWriter records(nullptr, settings.dialect);
+  std::string header;
+  std::string row;
+  const auto quoted_field = [&](std::string_view field) {
+    const bool needs = field.find_first_of(std::string{settings.dialect.delimiter, '"', '\n', '\r'}) != std::string_view::npos;
+    if (!needs) return std::string(field);
+    std::string quoted_text = "\"";
+    for (const char c : field) quoted_text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted_text + "\"";
+  };
+  for (std::size_t q = 0; q < settings.given.size(); ++q) {
+    const GivenOption& given = settings.given[q]->given;
+    header += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + std::string(given.column);
+    row += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + quoted_field(given.text);
+  }
+  text = header + "\n" + row + "\n";
+  std::FILE* in = fmemopen(text.data(), text.size(), "r");
+  if (in == nullptr) return write_output("", out);
+  RecordRunOptions options = settings.run;
+  options.constants.clear();
+  options.mapping.clear();
+  options.header = true;
+  CsvWriter writer(out, settings.dialect);
+  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, writer, stderr);
+  std::fclose(in);
+  return status;
+}
+
+// The options' names of a calculator, for a suggestion.
+std::vector<std::string> option_names(const CLI::App& command) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : command.get_options()) {
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  }
+  return names;
+}
+
+int run_calculator(const CalculatorArguments& arguments) {
+  const catalogue::Calculator& calculator = *arguments.calculator;
+  if (const std::vector<std::string> extras = arguments.command->remaining(); !extras.empty()) {
+    std::string message = std::string(calculator.name) + ": no option " + command_line::quoted(extras.front());
+    const std::vector<std::string> names = option_names(*arguments.command);
+    const std::string word = extras.front().substr(0, extras.front().find('='));
+    if (const auto close = suggestion(word, names)) message += "; did you mean " + std::string(*close) + "?";
+    return usage_error(message);
+  }
+  Settings settings;
+  if (const std::optional<std::string> problem = settings_of(arguments, settings)) return usage_error(*problem);
+  Output output;
+  if (!arguments.output.empty()) {
+    if (const std::optional<std::string> problem = output.open(arguments.output)) {
+      std::fprintf(stderr, "skyreckon: %s\n", problem->c_str());
+      return 2;
     }
   }
-  return false;
+  if (every_reading_given(settings)) {
+    if (!arguments.files.empty()) {
+      return usage_error(std::string(calculator.name) +
+                         ": every reading is given as an option, so the FILEs would give none; leave out an option "
+                         "to read it from the records");
+    }
+    const int status = arguments.csv ? run_one_record(calculator, settings, output.stream())
+                                     : run_one_reading(calculator, settings, arguments.modern, output.stream());
+    return output.finish(status);
+  }
+  if (arguments.csv) return usage_error("--csv writes one reading from options; give every reading as an option");
+  settings.run.constants = settings.given;
+  std::vector<std::string> files = arguments.files;
+  if (files.empty()) files.push_back("-");
+  int status = 0;
+  {
+    CsvWriter writer(output.stream(), settings.dialect);
+    status = run_records(calculator, files, settings.dialect, settings.run, writer, stderr);
+  }
+  return output.finish(status);
 }
 
 }  // namespace
@@ -205,7 +423,11 @@ int run_command_line(int argc, char** argv) {
   if (const std::string_view first = argv[1]; !first.empty() && first[0] != '-' && catalogue::find_calculator(first) == nullptr) {
     std::string names;
     for (const catalogue::Calculator* calculator : catalogue::calculators()) names += " " + std::string(calculator->name);
-    return usage_error("no calculator is named " + quoted(first) + "; the calculators are:" + names);
+    std::vector<std::string_view> known;
+    for (const catalogue::Calculator* calculator : catalogue::calculators()) known.push_back(calculator->name);
+    std::string message = "no calculator is named " + command_line::quoted(first) + "; the calculators are:" + names;
+    if (const auto close = suggestion(first, known)) message += "; did you mean " + std::string(*close) + "?";
+    return usage_error(message);
   }
 
   try {
@@ -221,20 +443,7 @@ int run_command_line(int argc, char** argv) {
   }
 
   for (const auto& arguments : all) {
-    if (!arguments->command->parsed()) continue;
-    if (any_reading(*arguments)) {
-      if (!arguments->files.empty()) {
-        return usage_error(std::string(arguments->calculator->name) +
-                           ": give readings as options or as CSV files, not both");
-      }
-      return run_options(*arguments);
-    }
-    std::vector<std::string> files = arguments->files;
-    if (files.empty()) files.push_back("-");
-    const Dialect dialect;  // comma, double quote, line feed
-    CsvWriter writer(stdout, dialect);
-    return run_records(*arguments->calculator, files, dialect,
-                       RecordRunOptions{arguments->progress, arguments->modern}, writer, stderr);
+    if (arguments->command->parsed()) return run_calculator(*arguments);
   }
   return usage_error("no calculator named");
 }

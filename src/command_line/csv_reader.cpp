@@ -21,7 +21,8 @@ struct CsvReader::Parser {
   Record building;
   std::vector<std::vector<std::string>> spare;  // field lists handed back, kept for their capacity
   bool in_record = false;
-  long line = 0;  // the line being fed
+  long line = 0;      // the line being fed
+  long records = 0;   // records ended so far
 
   static void on_field(void* text, std::size_t length, void* data) {
     auto& self = *static_cast<Parser*>(data);
@@ -37,6 +38,7 @@ struct CsvReader::Parser {
       self.building.fields.clear();
     }
     self.in_record = false;
+    ++self.records;
   }
   // Blanks are part of a field's text: a data tool passes them through as written.
   static int no_blanks(unsigned char) { return 0; }
@@ -59,6 +61,7 @@ CsvReader::CsvReader(std::FILE* stream, const Dialect& dialect, std::function<vo
   csv_set_space_func(&parser_->parser, Parser::no_blanks);
   csv_set_delim(&parser_->parser, static_cast<unsigned char>(dialect.delimiter));
   csv_set_quote(&parser_->parser, static_cast<unsigned char>(dialect.quote));
+  comment_ = dialect.comment;
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_->parser); }
@@ -132,7 +135,9 @@ bool CsvReader::next(Record& record) {
       // An empty line outside a record is no record.
       const std::string_view line = rest.substr(0, *length);
       const bool empty_line = line == "\n" || line == "\r" || line == "\r\n";
-      if (!(empty_line && !parser.in_record)) parser.feed(line.data(), line.size());
+      // Comment lines may stand before the header, and only there.
+      const bool comment = comment_ != '\0' && !parser.in_record && parser.records == 0 && line[0] == comment_;
+      if (!(empty_line && !parser.in_record) && !comment) parser.feed(line.data(), line.size());
       start_ += *length;
     }
     if (at_end_ && start_ == end_) {

@@ -63,6 +63,7 @@ class CsvReader {
   std::size_t end_ = 0;
   long line_ = 0;  // lines fed to the parser so far
   long long bytes_read_ = 0;
+  char comment_ = '\0';  // the first character of a comment line before the header, if any
   bool at_end_ = false;
   bool finished_ = false;
 };

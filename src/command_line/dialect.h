@@ -11,6 +11,7 @@ struct Dialect {
   char delimiter = ',';              ///< between the fields of a record
   char quote = '"';                  ///< around a field that needs it
   std::string_view line_end = "\n";  ///< after each record written; the reader takes LF, CRLF and CR alike
+  char comment = '\0';               ///< a line that begins with it before the header is skipped; none by default
 };
 
 }  // namespace skyreckon::command_line

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "command_line/column_mapping.h"
 #include "core/real.h"
 
 namespace skyreckon::command_line {
@@ -17,40 +16,49 @@ namespace skyreckon::command_line {
 /// The option that gives a column's reading: temperature_f is --temperature-f.
 std::string option_name(std::string_view column);
 
-/// Names given as options, spelt --temperature-f in messages. The command line keeps no order
-/// among them, so they are taken quantity by quantity, as the help lists them: the first
-/// quantity without a reading is named before any later option is looked at.
-struct OptionNames {};
-
-/// Names given as a header row, spelt temperature_f and placed at file:line:column in
-/// messages. They are taken column by column, left to right; no input column may be one of
-/// those the run writes, which would then stand twice in the output.
-struct HeaderNames {
-  std::string_view file;                      ///< as the messages name it, printable already
-  long line = 0;                              ///< the header's line
-  std::span<const std::string_view> written;  ///< the columns the run adds after the input's
+/// A reading given as an option: its quantity's unit, the option's column name and its text.
+struct GivenOption {
+  Real choice = 0;
+  std::string_view column;  ///< "temperature_f"
+  std::string text;         ///< as typed after the option
 };
 
-/// Where the names come from, which decides how the messages spell and place them.
-using NameSource = std::variant<OptionNames, HeaderNames>;
-
-/// Which given name each quantity is read from, or the first rule the names break.
-struct ReadingBinding {
-  std::vector<std::size_t> name;  ///< per quantity, the index of its name among those given
-  std::vector<Real> choice;       ///< per quantity, the unit question's answer of that name's unit
-  std::string problem;            ///< the first rule broken, as its whole message; empty when all are bound
+/// The readings given as options, per quantity, or the first rule the options break.
+struct OptionBinding {
+  std::vector<std::optional<GivenOption>> given;  ///< per quantity; none where no option gives it
+  std::string problem;                            ///< e.g. "--temperature-c: the air temperature is given twice, in two units"
 };
 
-/// Reads the value given with the name at an index, as soon as that name is bound: why it is
-/// no reading, or nothing.
-using ReadGiven = std::function<std::optional<std::string>(std::size_t name)>;
+/// Binds the options given (per quantity, per unit, the text or nothing) to the calculator's
+/// quantities: each quantity at most once, in one unit.
+OptionBinding bind_options(const catalogue::Calculator& calculator,
+                           const std::vector<std::vector<std::optional<std::string>>>& values);
 
-/// Binds the given names, spelt as columns (temperature_f; options in the order of the
-/// calculator's quantities and units), to the calculator's quantities: each quantity once, in
-/// one unit, and a quantity that none names is a problem that lists the accepted names. Names
-/// of no quantity pass. `read`, when given, reads each bound name's value; its problem stops
-/// the binding there. Once there is a problem, the names and choices say nothing.
-ReadingBinding bind_readings(const catalogue::Calculator& calculator, std::span<const std::string_view> names,
-                             const NameSource& source, const ReadGiven& read = {});
+/// How the records' columns are to be found: by the header's names, or by position.
+struct HeaderRequest {
+  std::string_view file;                        ///< as the messages name it, printable already
+  long line = 0;                                ///< the header's line
+  bool named = true;                            ///< false: the records have no header, and a mapping names positions
+  std::span<const MappedColumn> mapping;        ///< QUANTITY_UNIT=NAME pairs, from --column and --columns
+  std::span<const std::optional<GivenOption>> constants;  ///< per quantity, given for every record as an option
+  std::span<const std::string_view> written;    ///< the columns the run adds after the input's
+};
+
+/// Where each quantity's readings stand in the records, or every rule the header breaks.
+struct HeaderBinding {
+  std::vector<std::optional<std::size_t>> column;  ///< per quantity, the field index; none for a constant
+  std::vector<Real> choice;                        ///< per quantity, the unit question's answer of that column's unit
+  std::vector<std::string> problems;               ///< each a whole message; empty when the header can be read
+};
+
+/// Binds the header's names (or, without a header, the positions 1 to its width) to the
+/// calculator's quantities that no option gives: a quantity mapped by a pair is read from the
+/// column the pair names, in the pair's unit; an unmapped one from the one column named after
+/// one of its units. Every other column passes through. Problems: a quantity without a column
+/// (with its accepted names and a suggestion), one named in two units, a constant that the
+/// header gives too, a pair for no column of the calculator or naming no column of the header,
+/// and an input column that shares its name with one the run writes (with --prefix).
+HeaderBinding bind_header(const catalogue::Calculator& calculator, std::span<const std::string_view> header,
+                          const HeaderRequest& request);
 
 }  // namespace skyreckon::command_line

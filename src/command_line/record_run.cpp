@@ -1,8 +1,11 @@
 #include "command_line/record_run.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "command_line/file_place.h"
 #include "command_line/reading_binding.h"
 #include "command_line/reading_text.h"
+#include "command_line/suggestion.h"
 #include "report/result_fields.h"
 #include "standards/figure_text.h"
 
@@ -32,6 +36,15 @@ long long size_of(std::FILE* stream) {
   return static_cast<long long>(status.st_size);
 }
 
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// What a record's fields made of its readings.
+enum class Outcome { results, missing, error };
+
 class Run {
  public:
   Run(const catalogue::Calculator& calculator, const Dialect& dialect, const RecordRunOptions& options, RecordWriter& out,
@@ -42,13 +55,14 @@ class Run {
         options_(options),
         writer_(out),
         err_(err),
-        results_(catalogue::result_columns(calculator)) {
-    added_ = results_.columns();
+        results_(catalogue::result_columns(calculator), FieldDigits{options.full_digits, decimal_char()}) {
+    for (const std::string_view column : results_.columns()) written_names_.push_back(options_.prefix + std::string(column));
     if (options_.modern) {
-      for (const standards::Column& column : modern_.columns) added_.push_back(column.name);
-      added_.push_back(calculator.modern_note_column);
+      for (const standards::Column& column : modern_.columns) written_names_.push_back(options_.prefix + std::string(column.name));
+      written_names_.push_back(options_.prefix + std::string(calculator.modern_note_column));
     }
-    added_.push_back(calculator.error_column);
+    written_names_.push_back(options_.prefix + std::string(calculator.error_column));
+    written_.assign(written_names_.begin(), written_names_.end());
     readings_.resize(calculator.quantities.size());
   }
 
@@ -64,6 +78,11 @@ class Run {
         if (owned) std::fclose(stream);
       }
     } closer{stream, !standard_input};
+    if (standard_input && isatty(fileno(stream)) == 1) {
+      std::fprintf(err_, "skyreckon: %s reads its records from the terminal: %s; end with Ctrl+D\n",
+                   std::string(calculator_.name).c_str(),
+                   options_.header ? "a header row first, then a record a line" : "a record a line");
+    }
     stream_of(stream, name);
   }
 
@@ -82,110 +101,259 @@ class Run {
   void finish() { writer_.flush(); }
 
   long records_with_errors() const { return errors_; }
-  long records_written() const { return written_; }
+  long records_with_missing_readings() const { return missing_; }
+  long records_written() const { return written_count_; }
 
  private:
+  char decimal_char() const { return options_.decimal_mark == DecimalMark::Comma ? ',' : '.'; }
+
   void records(std::FILE* stream, const std::string& name) {
     // Whatever has been worked out goes out before the run waits for more input.
     CsvReader reader(stream, dialect_, [this] { writer_.flush(); });
     const long long size = options_.progress ? size_of(stream) : -1;
     Record record;
-    if (!reader.next(record)) throw Unusable{name + ": no header row"};
+    if (!reader.next(record)) {
+      if (options_.header) throw Unusable{name + ": no header row"};
+      return;
+    }
+    bool first_is_data = !options_.header;
     if (!header_) {
-      const std::vector<std::string_view> names(record.fields.begin(), record.fields.end());
-      binding_ = bind_readings(calculator_, names, HeaderNames{name, record.line, added_});
-      if (!binding_.problem.empty()) throw Unusable{binding_.problem};
-      header_ = record.fields;
-      for (const std::string& field : record.fields) writer_.field(field);
-      for (const std::string_view column : added_) writer_.field(column);
-      writer_.end_record();
-    } else if (record.fields != *header_) {
+      begin(record, name);
+    } else if (options_.header && record.fields != *header_) {
       throw Unusable{place(name, record.line) + ": the header differs from that of the first file"};
     }
-    auto last_shown = std::chrono::steady_clock::now();
-    while (reader.next(record)) {
+    const auto started = std::chrono::steady_clock::now();
+    auto last_shown = started;
+    const long before = written_count_;
+    for (;;) {
+      if (first_is_data) {
+        first_is_data = false;
+      } else if (!reader.next(record)) {
+        break;
+      }
       write(record, name);
-      if (size > 0) {
+      if (options_.progress) {
         const auto now = std::chrono::steady_clock::now();
         if (now - last_shown >= std::chrono::milliseconds(200)) {
           last_shown = now;
-          std::fprintf(err_, "\rskyreckon: %s: %3lld%%", name.c_str(), reader.bytes_read() * 100 / size);
-          std::fflush(err_);
+          show_progress(name, written_count_ - before, now - started, size > 0 ? reader.bytes_read() * 100 / size : -1);
         }
       }
     }
-    if (size >= 0) std::fprintf(err_, "\rskyreckon: %s: 100%%\n", name.c_str());
+    if (options_.progress) {
+      show_progress(name, written_count_ - before, std::chrono::steady_clock::now() - started, size >= 0 ? 100 : -1);
+      std::fputc('\n', err_);
+    }
+  }
+
+  // Records a second and, for a file of known size, how far and how long to go.
+  void show_progress(const std::string& name, long records, std::chrono::steady_clock::duration spent, long long percent) {
+    const double seconds = std::chrono::duration<double>(spent).count();
+    const double rate = seconds > 0 ? static_cast<double>(records) / seconds : 0;
+    if (percent >= 0) {
+      const double left = percent > 0 ? seconds * static_cast<double>(100 - percent) / static_cast<double>(percent) : 0;
+      std::fprintf(err_, "\rskyreckon: %s: %3lld%%, %.0f records/s, %.0f s left ", name.c_str(), percent, rate, left);
+    } else {
+      std::fprintf(err_, "\rskyreckon: %s: %ld records, %.0f records/s ", name.c_str(), records, rate);
+    }
+    std::fflush(err_);
+  }
+
+  // The first header (or, without one, the first record's width): where the readings stand,
+  // and the output's header row.
+  void begin(const Record& record, const std::string& name) {
+    std::vector<std::string_view> names(record.fields.begin(), record.fields.end());
+    header_ = record.fields;
+    if (!options_.header) {
+      // Without a header the columns have no names: messages call them by position.
+      for (std::size_t at = 0; at < header_->size(); ++at) (*header_)[at] = "column " + std::to_string(at + 1);
+    }
+    const HeaderBinding binding = bind_header(
+        calculator_, names,
+        HeaderRequest{name, record.line, options_.header, options_.mapping, constants_view(), written_});
+    if (!binding.problems.empty()) {
+      std::string all;
+      for (const std::string& problem : binding.problems) all += (all.empty() ? "" : "\nskyreckon: ") + problem;
+      throw Unusable{all};
+    }
+    binding_ = binding;
+    kept_ = kept_columns(names, name, record.line);
+    if (options_.header) {
+      for (const std::size_t at : kept_) writer_.field(record.fields[at]);
+      for (const std::string_view column : written_) writer_.field(column);
+      writer_.end_record();
+    }
+  }
+
+  std::span<const std::optional<GivenOption>> constants_view() {
+    given_constants_.clear();
+    for (const std::optional<Constant>& constant : options_.constants) {
+      given_constants_.push_back(constant ? std::optional<GivenOption>(constant->given) : std::nullopt);
+    }
+    return given_constants_;
+  }
+
+  // The input columns that go out: all, or only those kept.
+  std::vector<std::size_t> kept_columns(std::span<const std::string_view> names, const std::string& file, long line) {
+    std::vector<std::size_t> kept;
+    if (!options_.results_only) {
+      for (std::size_t at = 0; at < names.size(); ++at) kept.push_back(at);
+      return kept;
+    }
+    std::string problems;
+    for (const std::string& wanted : options_.keep) {
+      std::optional<std::size_t> found;
+      if (options_.header) {
+        const auto it = std::find(names.begin(), names.end(), wanted);
+        if (it != names.end()) found = static_cast<std::size_t>(it - names.begin());
+      } else {
+        std::size_t position = 0;
+        const auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), position);
+        if (error == std::errc{} && end == wanted.data() + wanted.size() && position >= 1 && position <= names.size()) {
+          found = position - 1;
+        }
+      }
+      if (!found) {
+        std::string text = place(file, line) + ": --keep " + quoted(wanted) + ": the input has no such column";
+        if (options_.header) {
+          if (const auto close = suggestion(wanted, names)) text += "; did you mean " + quoted(*close) + "?";
+        }
+        problems += (problems.empty() ? "" : "\nskyreckon: ") + text;
+        continue;
+      }
+      kept.push_back(*found);
+    }
+    if (!problems.empty()) throw Unusable{problems};
+    return kept;
   }
 
   void write(const Record& record, const std::string& name) {
     const std::size_t width = header_->size();
     results_.clear();
-    std::string error;
+    std::string note;
+    Outcome outcome = Outcome::results;
     if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
-      error = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-              " where the header has " + std::to_string(width);
+      note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
+             " where the header has " + std::to_string(width);
       if (record.fields.size() > width) {
-        error += "; the fields beyond:";
+        note += "; the fields beyond:";
         for (std::size_t at = width; at < record.fields.size(); ++at) {
-          error += ' ';
-          error += quoted(record.fields[at]);
+          note += ' ';
+          note += quoted(record.fields[at]);
         }
       }
+      outcome = Outcome::error;
     } else {
-      error = evaluate_record(record, name);
+      outcome = evaluate_record(record, name, note);
     }
-    if (!error.empty()) {
-      results_.clear();  // a fault may come after some rows of the report
-      ++errors_;
-    }
-    for (std::size_t at = 0; at < width; ++at) writer_.field(at < record.fields.size() ? record.fields[at] : "");
+    if (outcome != Outcome::results) results_.clear();  // a fault may come after some rows of the report
+    if (outcome == Outcome::error) ++errors_;
+    if (outcome == Outcome::missing) ++missing_;
+    for (const std::size_t at : kept_) writer_.field(at < record.fields.size() ? record.fields[at] : "");
     for (const std::string& field : results_.fields()) writer_.field(field);
-    if (options_.modern) write_modern(error.empty());
-    writer_.field(error);
+    if (options_.modern) write_modern(outcome == Outcome::results);
+    writer_.field(note);
     writer_.end_record();
-    ++written_;
+    ++written_count_;
   }
 
-  // Today's figures and their note; all empty beside an error.
+  // Today's figures and their note; all empty beside an error or a missing reading.
   void write_modern(bool computed) {
     if (!computed) {
       for (std::size_t at = 0; at <= modern_.columns.size(); ++at) writer_.field("");
       return;
     }
     const std::vector<standards::NamedFigure> figures = modern_.of(readings_);
-    for (const standards::NamedFigure& figure : figures) writer_.field(standards::figure_text(figure.figure));
+    for (const standards::NamedFigure& figure : figures) {
+      std::string text = standards::figure_text(figure.figure);
+      if (decimal_char() != '.') std::replace(text.begin(), text.end(), '.', decimal_char());
+      writer_.field(text);
+    }
     writer_.field(standards::notes_of(figures));
   }
 
-  std::string evaluate_record(const Record& record, const std::string& name) {
+  bool is_missing(std::string_view field) const {
+    const std::string_view text = trimmed(field);
+    if (text.empty()) return true;
+    return std::find(options_.missing_marks.begin(), options_.missing_marks.end(), text) != options_.missing_marks.end();
+  }
+
+  Outcome evaluate_record(const Record& record, const std::string& name, std::string& note) {
+    std::string missing;
     for (std::size_t q = 0; q < readings_.size(); ++q) {
-      const std::size_t at = binding_.name[q];
-      const ReadingValue value = read_reading(record.fields[at]);
-      if (!value.value) return place(name, record.line, at) + ": " + (*header_)[at] + ": " + value.problem;
+      if (q < options_.constants.size() && options_.constants[q]) {
+        readings_[q] = options_.constants[q]->reading;
+        continue;
+      }
+      const std::size_t at = *binding_.column[q];
+      const std::string& field = record.fields[at];
+      if (is_missing(field)) {
+        missing += (missing.empty() ? "" : ", ") + printable((*header_)[at]);
+        continue;
+      }
+      const ReadingValue value =
+          options_.typed_syntax ? read_reading(field) : read_strict_reading(field, options_.decimal_mark);
+      if (!value.value) {
+        note = place(name, record.line, at) + ": " + printable((*header_)[at]) + ": " + value.problem;
+        return Outcome::error;
+      }
       readings_[q] = Reading{binding_.choice[q], *value.value};
     }
+    if (!missing.empty()) {
+      note = "missing reading: " + missing;
+      return Outcome::missing;
+    }
     const std::optional<EvaluationError> failed = evaluate(calculator_, readings_, results_);
-    if (!failed) return {};
-    if (!failed->refused_quantity) return place(name, record.line) + ": " + failed->message;
-    const std::size_t at = binding_.name[*failed->refused_quantity];
-    return place(name, record.line, at) + ": " + (*header_)[at] + " " + quoted(record.fields[at]) + ": " + failed->message;
+    if (!failed) return Outcome::results;
+    if (!failed->refused_quantity) {
+      note = place(name, record.line) + ": " + failed->message;
+    } else if (const std::size_t q = *failed->refused_quantity; q < options_.constants.size() && options_.constants[q]) {
+      const GivenOption& given = options_.constants[q]->given;
+      note = option_name(given.column) + " " + quoted(given.text) + ": " + failed->message;
+    } else {
+      const std::size_t at = *binding_.column[q];
+      note = place(name, record.line, at) + ": " + printable((*header_)[at]) + " " + quoted(record.fields[at]) + ": " +
+             failed->message;
+    }
+    return Outcome::error;
   }
 
   const catalogue::Calculator& calculator_;
   const catalogue::ModernFigures& modern_;
   Dialect dialect_;
-  RecordRunOptions options_;
+  const RecordRunOptions& options_;
   RecordWriter& writer_;
   std::FILE* err_;
   ResultFields results_;
-  std::vector<std::string_view> added_;
+  std::vector<std::string> written_names_;
+  std::vector<std::string_view> written_;  // the columns the run adds, after the input's
+  std::vector<std::optional<GivenOption>> given_constants_;
   std::optional<std::vector<std::string>> header_;
-  ReadingBinding binding_;  // where each quantity's readings stand in the records
+  HeaderBinding binding_;  // where each quantity's readings stand in the records
+  std::vector<std::size_t> kept_;
   std::vector<Reading> readings_;
   long errors_ = 0;
-  long written_ = 0;
+  long missing_ = 0;
+  long written_count_ = 0;
 };
+
+// The summary on standard error: how many records miss a reading and how many have an error.
+void summarise(const Run& run, const catalogue::Calculator& calculator, std::FILE* err) {
+  const long errors = run.records_with_errors();
+  const long missing = run.records_with_missing_readings();
+  if (errors == 0 && missing == 0) return;
+  std::string text = std::to_string(missing > 0 ? missing : errors) + " of " + std::to_string(run.records_written()) +
+                     " records ";
+  if (missing > 0) {
+    text += missing == 1 ? "has a missing reading" : "have a missing reading";
+    if (errors > 0) text += "; " + std::to_string(errors) + (errors == 1 ? " has an error" : " have an error");
+  } else {
+    text += errors == 1 ? "has an error" : "have an error";
+  }
+  if (errors > 0) text += "; see the " + std::string(calculator.error_column) + " column";
+  std::fprintf(err, "skyreckon: %s\n", text.c_str());
+}
 
 template <typename Feed>
 int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, const RecordRunOptions& options,
@@ -206,12 +374,8 @@ int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, co
     std::fprintf(err, "skyreckon: cannot write the output: %s\n", std::strerror(failure.error));
     return 2;
   }
-  if (run.records_with_errors() > 0) {
-    std::fprintf(err, "skyreckon: %ld of %ld records %s an error; see the error column\n", run.records_with_errors(),
-                 run.records_written(), run.records_with_errors() == 1 ? "has" : "have");
-    return 1;
-  }
-  return 0;
+  summarise(run, calculator, err);
+  return run.records_with_errors() > 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "report/result_fields.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <stdexcept>
 #include <variant>
 
@@ -8,8 +10,8 @@
 
 namespace skyreckon {
 
-ResultFields::ResultFields(std::vector<std::string_view> columns)
-    : columns_(std::move(columns)), fields_(columns_.size()) {}
+ResultFields::ResultFields(std::vector<std::string_view> columns, FieldDigits digits)
+    : columns_(std::move(columns)), digits_(digits), fields_(columns_.size()) {}
 
 void ResultFields::clear() {
   for (std::string& field : fields_) field.clear();
@@ -42,9 +44,16 @@ void ResultFields::row(const ReportRow& row, std::initializer_list<Real> values)
   std::size_t at = 0;
   for (const Real value : values) {
     if (at >= numeric.size() || row.columns[at].empty()) break;
-    const std::string shown = format_field(value, numeric[at]);
-    const std::size_t first = shown.find_first_not_of(" %");
-    field(row.columns[at]).assign(shown, first == std::string::npos ? shown.size() : first);
+    std::string& text = field(row.columns[at]);
+    if (digits_.full) {
+      char digits[32];
+      text.assign(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+    } else {
+      const std::string shown = format_field(value, numeric[at]);
+      const std::size_t first = shown.find_first_not_of(" %");
+      text.assign(shown, first == std::string::npos ? shown.size() : first);
+    }
+    if (digits_.decimal_mark != '.') std::replace(text.begin(), text.end(), '.', digits_.decimal_mark);
     ++at;
   }
 }

@@ -10,13 +10,22 @@
 
 namespace skyreckon {
 
+/// How a table row writes its numbers.
+struct FieldDigits {
+  /// Instead of the report field's digits, the value as it is held, in the fewest digits that
+  /// read back to the same Real.
+  bool full = false;
+  /// The character between the whole part and the fraction.
+  char decimal_mark = '.';
+};
+
 /// A report taken down as one table row: each value in its named column, written with the
 /// digits of its report field (the same rounding, without the padding and without the "%"
 /// of a field too narrow for it), each verdict as its text, each flag as "yes" or "no".
 class ResultFields final : public ReportLines {
  public:
   /// The result columns, in their order.
-  explicit ResultFields(std::vector<std::string_view> columns);
+  explicit ResultFields(std::vector<std::string_view> columns, FieldDigits digits = {});
 
   /// Empties every field for the next row.
   void clear();
@@ -37,6 +46,7 @@ class ResultFields final : public ReportLines {
   const std::vector<NumericField>& numeric_fields(const ReportRow& row);
 
   std::vector<std::string_view> columns_;
+  FieldDigits digits_;
   std::vector<std::string> fields_;
   std::size_t next_ = 0;  // where the next column usually is: reports write in column order
   std::vector<std::pair<const ReportRow*, std::vector<NumericField>>> parsed_;
