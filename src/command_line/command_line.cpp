@@ -41,6 +41,21 @@ int usage_error(const std::string& message) {
   return 2;
 }
 
+/// CLI11's help with one empty line between the groups of options, not two: a group starts
+/// without the empty line of its own that CLI11 puts before it, since one comes between groups
+/// already; the positionals, which come first, end with one instead.
+class HelpFormatter final : public CLI::Formatter {
+ public:
+  std::string make_group(std::string group, bool is_positional, std::vector<const CLI::Option*> options) const override {
+    std::string text = CLI::Formatter::make_group(std::move(group), is_positional, std::move(options));
+    if (!text.empty() && text.front() == '\n') text.erase(0, 1);
+    return is_positional ? text + "\n" : text;
+  }
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    return CLI::Formatter::make_usage(app, std::move(name)) + "\n";
+  }
+};
+
 /// The options and files given to one calculator.
 struct CalculatorArguments {
   const catalogue::Calculator* calculator = nullptr;
@@ -412,6 +427,7 @@ int run_command_line(int argc, char** argv) {
   app.set_version_flag("--version", std::string("skyreckon ") + SKYRECKON_VERSION);
   app.require_subcommand(0, 1);
   app.footer("Run 'skyreckon CALCULATOR --help' for a calculator's inputs and results.\n");
+  app.formatter(std::make_shared<HelpFormatter>());
   app.get_formatter()->label("SUBCOMMAND", "CALCULATOR");
   std::vector<std::unique_ptr<CalculatorArguments>> all;
   for (const catalogue::Calculator* calculator : catalogue::calculators()) {

@@ -104,7 +104,7 @@ class NoReport final : public ReportLines {
   void text(std::string_view) override {}
   void row(const ReportRow&, std::initializer_list<Real>) override {}
   void flag(std::string_view, std::string_view, bool) override {}
-  void verdict(std::string_view, std::string_view) override {}
+  void verdict(std::string_view, std::string_view, std::string_view, std::string_view) override {}
 };
 
 // A reading goes to the run as the quantity its entry names: the run asks for each of the
