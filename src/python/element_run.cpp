@@ -1,6 +1,7 @@
 #include "python/element_run.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -123,6 +124,14 @@ class Share {
         readings_(columns.size()) {}
 
   void run(std::size_t begin, std::size_t end) {
+    // Every slot starts empty, filled here by the thread that writes it: a report may leave
+    // out a row.
+    if (!outputs_.digits) {
+      for (float* numbers : outputs_.numbers) {
+        if (numbers != nullptr) std::fill(numbers + begin, numbers + end, no_number);
+      }
+    }
+    for (double* figures : outputs_.modern_numbers) std::fill(figures + begin, figures + end, no_figure);
     for (std::size_t element = begin; element < end; ++element) one(element);
   }
 
@@ -229,23 +238,29 @@ class Share {
   std::vector<Reading> readings_;
 };
 
-// Fewer elements than this are not worth a thread of their own.
-constexpr std::size_t least_share = 4096;
+// Elements are handed to the threads in runs of this many: enough to make the hand-over cheap,
+// few enough that a thread slowed by other work on the machine holds up no one for long.
+constexpr std::size_t run_length = 4096;
 
 }  // namespace
 
 void run_elements(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns, std::size_t count,
                   ElementOutputs& outputs, unsigned threads) {
   const ColumnPlaces places(catalogue::result_columns(calculator));
-  const std::size_t most = std::max<std::size_t>(1, count / least_share);
-  const std::size_t parts = std::clamp<std::size_t>(threads, 1, most);
+  const std::size_t runs = (count + run_length - 1) / run_length;
+  const std::size_t parts = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(1, runs));
   std::vector<Share> shares;
   shares.reserve(parts);
   for (std::size_t part = 0; part < parts; ++part) shares.emplace_back(calculator, columns, places, outputs);
-  const auto bounds = [&](std::size_t part) { return count * part / parts; };
+  std::atomic<std::size_t> next_run{0};
+  const auto work = [&](Share& share) {
+    for (std::size_t run = next_run++; run < runs; run = next_run++) {
+      share.run(run * run_length, std::min(count, (run + 1) * run_length));
+    }
+  };
 
   if (parts == 1) {
-    shares[0].run(0, count);
+    work(shares[0]);
   } else {
     std::vector<std::exception_ptr> failures(parts);
     std::vector<std::thread> workers;
@@ -253,9 +268,10 @@ void run_elements(const catalogue::Calculator& calculator, const std::vector<Rea
     for (std::size_t part = 0; part < parts; ++part) {
       workers.emplace_back([&, part] {
         try {
-          shares[part].run(bounds(part), bounds(part + 1));
+          work(shares[part]);
         } catch (...) {
           failures[part] = std::current_exception();
+          next_run = runs;  // the others stop too
         }
       });
     }
@@ -264,11 +280,13 @@ void run_elements(const catalogue::Calculator& calculator, const std::vector<Rea
       if (failure) std::rethrow_exception(failure);
     }
   }
-  // The shares hold consecutive elements in order, so their lists join in order.
   for (Share& share : shares) {
     std::move(share.notes.begin(), share.notes.end(), std::back_inserter(outputs.notes));
     std::move(share.errors.begin(), share.errors.end(), std::back_inserter(outputs.errors));
   }
+  const auto by_element = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::sort(outputs.notes.begin(), outputs.notes.end(), by_element);
+  std::sort(outputs.errors.begin(), outputs.errors.end(), by_element);
 }
 
 }  // namespace skyreckon::python

@@ -59,7 +59,7 @@ struct ElementOutputs {
 std::vector<ResultKind> result_kinds(const catalogue::Calculator& calculator);
 
 /// Runs the calculator on `count` elements, one reading of each column per element, into
-/// `outputs` (whose slots the caller has sized: `count` per column). An element with a missing
+/// `outputs` (whose slots the caller has sized: `count` per column, their contents unset). An element with a missing
 /// reading, an unreadable one, a refused one or a fault gets no results and its error, in the
 /// command line's words without the file and line. Splits the elements over up to `threads`
 /// threads.

@@ -8,6 +8,7 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -276,6 +277,17 @@ py::array sparse_texts_array(const std::vector<std::pair<std::size_t, std::strin
   return array;
 }
 
+// The threads of a long call: one per CPU, or SKYRECKON_THREADS (1 keeps a call on its own
+// thread, as a worker of a pool that already has one per CPU may want).
+unsigned thread_count() {
+  if (const char* wanted = std::getenv("SKYRECKON_THREADS"); wanted != nullptr && *wanted != '\0') {
+    char* end = nullptr;
+    const unsigned long count = std::strtoul(wanted, &end, 10);
+    if (*end == '\0' && count >= 1 && count <= 1024) return static_cast<unsigned>(count);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 bool is_frame(const py::handle& object) {
   const py::dict modules = py::module_::import("sys").attr("modules");
   if (!modules.contains("pandas")) return false;
@@ -456,7 +468,7 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
   outputs.texts.resize(result_names.size());
   for (std::size_t at = 0; at < result_names.size(); ++at) {
     if (!digits && outputs.kinds[at] == ResultKind::number) {
-      number_arrays[at] = numpy.attr("full")(py::tuple(py::cast(shape)), std::numeric_limits<float>::quiet_NaN(), "float32");
+      number_arrays[at] = numpy.attr("empty")(py::tuple(py::cast(shape)), "float32");
       outputs.numbers[at] = static_cast<float*>(number_arrays[at].mutable_data());
     } else {
       outputs.texts[at].resize(count);
@@ -468,14 +480,14 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
     if (digits) {
       outputs.modern_texts.emplace_back(count);
     } else {
-      modern_arrays[at] = numpy.attr("full")(py::tuple(py::cast(shape)), std::numeric_limits<double>::quiet_NaN(), "float64");
+      modern_arrays[at] = numpy.attr("empty")(py::tuple(py::cast(shape)), "float64");
       outputs.modern_numbers.push_back(static_cast<double*>(modern_arrays[at].mutable_data()));
     }
   }
 
   {
     const py::gil_scoped_release unlocked;
-    run_elements(calculator, reading_columns, count, outputs, std::max(1u, std::thread::hardware_concurrency()));
+    run_elements(calculator, reading_columns, count, outputs, thread_count());
   }
 
   py::dict results;
