@@ -260,6 +260,16 @@ py::array texts_array(const std::vector<std::string>& texts, const std::vector<p
   return array;
 }
 
+// A text result of the values is None where the element has no results, as pandas marks a
+// missing text; only the report's texts (digits) are empty there, as in the command line.
+void none_at(py::array& texts, const std::vector<std::pair<std::size_t, std::string>>& errors) {
+  auto** items = static_cast<PyObject**>(texts.mutable_data());
+  for (const auto& [at, error] : errors) {
+    Py_XDECREF(items[at]);
+    items[at] = py::none().release().ptr();
+  }
+}
+
 // An array of str, "" for each element but those listed with their text.
 py::array sparse_texts_array(const std::vector<std::pair<std::size_t, std::string>>& listed, std::size_t count,
                              const std::vector<py::ssize_t>& shape) {
@@ -496,7 +506,9 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
     if (outputs.numbers[at] != nullptr) {
       results[name] = number_arrays[at];
     } else {
-      results[name] = texts_array(outputs.texts[at], shape, !digits);
+      py::array texts = texts_array(outputs.texts[at], shape, !digits);
+      if (!digits) none_at(texts, outputs.errors);
+      results[name] = texts;
     }
   }
   for (std::size_t at = 0; at < modern_count; ++at) {
