@@ -26,9 +26,40 @@ std::optional<Real> screen_real(double value) {
   return *narrowed == 0 ? Real{0} : *narrowed;  // "-0" reads as 0 on the screen
 }
 
-std::string shortest_text(double value) {
-  char digits[32];
-  return std::string(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+std::string repr_text(double value) {
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (std::isnan(value)) return "nan";
+  // The shortest digits, d.ddde+XX, laid out as Python does: fixed from 1e-4 up to below
+  // 1e16 (with ".0" for a whole number), else with an exponent of at least two digits.
+  char scientific[40];
+  const char* end = std::to_chars(std::begin(scientific), std::end(scientific), value, std::chars_format::scientific).ptr;
+  const std::string_view text(scientific, static_cast<std::size_t>(end - scientific));
+  const std::size_t e = text.find('e');
+  const bool negative = text.front() == '-';
+  std::string digits;
+  for (const char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+  const int point = exponent + 1;  // the value is 0.digits x 10^point
+  std::string out = negative ? "-" : "";
+  if (point > -4 && point <= 16) {
+    if (point <= 0) {
+      out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (static_cast<std::size_t>(point) >= digits.size()) {
+      out += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0') + ".0";
+    } else {
+      out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    }
+    return out;
+  }
+  out += digits.substr(0, 1);
+  if (digits.size() > 1) out += "." + digits.substr(1);
+  const int shown = point - 1;
+  out += shown < 0 ? "e-" : "e+";
+  const std::string magnitude = std::to_string(shown < 0 ? -shown : shown);
+  return out + (magnitude.size() < 2 ? "0" : "") + magnitude;
 }
 
 std::vector<ResultKind> result_kinds(const catalogue::Calculator& calculator) {
@@ -168,7 +199,7 @@ class Share {
         continue;
       }
       const std::optional<Real> real = screen_real(value);
-      if (!real) return column.name + ": \"" + shortest_text(value) + "\" is too large for a reading (Overflow)";
+      if (!real) return column.name + ": \"" + repr_text(value) + "\" is too large for a reading (Overflow)";
       readings_[q] = Reading{column.choice, *real};
     }
     if (!missing.empty()) return "missing reading: " + missing;
@@ -189,7 +220,7 @@ class Share {
       if (const std::optional<Refusal> refusal = run_on_readings(calculator_.run, readings_, steps, *out)) {
         const ReadingColumn& column = columns_[refusal->quantity];
         const double given = column.values[static_cast<std::ptrdiff_t>(element) * column.stride];
-        return column.name + " \"" + shortest_text(given) + "\": " + std::string(refusal->rule);
+        return column.name + " \"" + repr_text(given) + "\": " + std::string(refusal->rule);
       }
     } catch (const ProgramStop& stop) {
       // Without a screen no break can be asked for: every stop is a fault.

@@ -20,8 +20,9 @@ namespace skyreckon::python {
 /// gives it: narrowed once, negative zero read as 0; nothing beyond the Real range.
 std::optional<Real> screen_real(double value);
 
-/// The shortest decimal that reads back to the value, as a message quotes a reading.
-std::string shortest_text(double value);
+/// The value as Python's repr shows a float (the shortest decimal that reads back to it,
+/// -4.0, 1e+39), as a message quotes a reading.
+std::string repr_text(double value);
 
 /// One quantity's readings over the elements, in one of its units.
 struct ReadingColumn {

@@ -43,12 +43,11 @@ def without_place(error):
 
 
 def field_text(value):
-    """A reading as a CSV field that reads as the float does: its shortest decimal, as the
-    module quotes it (-4, not -4.0); an empty field for a missing one."""
+    """A reading as a CSV field that reads as the float does and that the module quotes the
+    same way: its repr; an empty field for a missing one."""
     if value is None or (isinstance(value, float) and math.isnan(value)):
         return ""
-    text = repr(float(value))
-    return text[:-2] if text.endswith(".0") else text
+    return repr(float(value))
 
 
 @pytest.fixture
