@@ -55,6 +55,13 @@ std::string alternatives(const std::vector<std::string>& names) {
   return text;
 }
 
+// "a, b and c"
+std::string both(const std::vector<std::string>& names) {
+  std::string text = alternatives(names);
+  if (const std::size_t last = text.rfind(" or "); last != std::string::npos) text.replace(last, 4, " and ");
+  return text;
+}
+
 std::vector<std::string> unit_names(const catalogue::Quantity& quantity) {
   std::vector<std::string> names;
   for (const catalogue::Unit& unit : quantity.units) names.emplace_back(unit.column);
@@ -325,9 +332,13 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
   const bool results_only = truth(results_only_given, "results_only");
   const bool with_frame = !frame.is_none();
   if (with_frame && !is_frame(frame)) {
+    std::string example;
+    for (const catalogue::Quantity& quantity : calculator.quantities) {
+      example += (example.empty() ? "" : ", ") + std::string(quantity.units[0].column) + "=...";
+    }
     throw py::type_error(function + " takes a pandas DataFrame as its one positional argument, not " +
-                         text_of(py::type::of(frame)) + "; give the readings by name: " +
-                         alternatives(unit_names(calculator.quantities[0])) + "=..., ...");
+                         text_of(py::type::of(frame)) + "; give the readings by name: " + function_name(calculator) +
+                         "(" + example + ")");
   }
   if (!with_frame && !columns.is_none()) {
     throw py::type_error(function + ": columns= names a frame's columns; give the frame as the first argument");
@@ -385,7 +396,8 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
                                 ", which the frame has no column of" + did_you_mean(wanted, frame_names));
         }
         take(unit_name,
-             Source{column_of(value), 0, py::str(value).cast<std::string>(), "the frame's column " + text_of(value), true},
+             Source{column_of(value), 0, py::str(value).cast<std::string>(),
+                    "columns={" + text_of(key) + ": " + text_of(value) + "}", true},
              "columns= maps no reading named");
       }
     }
@@ -404,7 +416,7 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
       }
       if (present.size() > 1) {
         throw py::value_error(function + ": the frame gives the " + std::string(quantity.description) +
-                              " in more than one unit: " + alternatives(present) +
+                              " in more than one unit: " + both(present) +
                               "; choose one with columns={" + text_of(py::str(present[0])) + ": " + text_of(py::str(present[0])) +
                               "}");
       }
