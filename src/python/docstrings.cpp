@@ -110,21 +110,25 @@ std::string function_doc(const catalogue::Calculator& calculator) {
     text += "    " + std::string(quantity.description) + ": " + alternatives(units) + "\n";
   }
 
-  text += "\nResults: a dict of numpy arrays of the readings' shape, in this order:\n\n";
+  text += "\nResults: a dict of numpy arrays of the readings' shape, in this order, each number the\n"
+          "Real (float32) that the screen stores and prints in that row:\n\n";
   const std::vector<std::string_view> columns = catalogue::result_columns(calculator);
   for (const ReportRow* row : calculator.report.rows) {
     std::vector<std::string> names;
     for (const std::string_view column : columns) {
       if (std::find(row->columns.begin(), row->columns.end(), column) != row->columns.end()) names.emplace_back(column);
     }
-    text += "    " + alternatives(names) + ": float32, the report's row \"" + squeezed(row->line) + "\"\n";
+    std::string listed;
+    for (const std::string& column : names) listed += (listed.empty() ? "" : ", ") + column;
+    text += "    " + listed + ": float32, the report's row \"" + squeezed(row->line) + "\"\n";
   }
   for (const std::string_view column : calculator.report.other_columns) {
-    text += "    " + std::string(column) + ": str, as the command line writes it\n";
+    text += "    " + std::string(column) + ": str, as the command line writes it (None without results)\n";
   }
   text += "    " + std::string(calculator.error_column) +
-          ": str, why an element has no results (NaN, or an empty text): \"missing reading: <name>\",\n"
-          "        a refused reading with its rule, or the fault the screen would stop with; \"\" where it has them\n";
+          ": str, \"\" where the element has results, else why not: \"missing reading: <name>\",\n"
+          "        a reading too large or no number, a refused reading with its rule, or the fault that\n"
+          "        would stop the screen (\"Overflow in line 80 of module WINDCHIL\"); its results are then NaN\n";
 
   text +=
       "\ndigits=True gives every result as the text of its report field, two decimals as the command\n"
