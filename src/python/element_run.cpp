@@ -163,6 +163,7 @@ class Share {
       }
     }
     for (double* figures : outputs_.modern_numbers) std::fill(figures + begin, figures + end, no_figure);
+    if (outputs_.error_slots != nullptr) std::fill(outputs_.error_slots + begin, outputs_.error_slots + end, outputs_.no_error);
     for (std::size_t element = begin; element < end; ++element) one(element);
   }
 

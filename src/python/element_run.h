@@ -54,6 +54,11 @@ struct ElementOutputs {
   std::vector<std::vector<std::string>> modern_texts;        ///< digits: per modern column
   std::vector<std::pair<std::size_t, std::string>> notes;   ///< the elements with a modern note
   std::vector<std::pair<std::size_t, std::string>> errors;  ///< the elements without results, and why
+  /// Where each element's error will go (the slots of an array of objects), and what every slot
+  /// gets meanwhile, one shared empty text: the threads fill the slots, so that the caller has
+  /// only the errors to put in. Unused when null.
+  void** error_slots = nullptr;
+  void* no_error = nullptr;
 };
 
 /// The kind of each result column of the calculator, in result_columns' order.

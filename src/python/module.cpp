@@ -507,9 +507,18 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
     }
   }
 
-  {
+  // The error column's slots are filled by the threads with one shared empty text, counted
+  // once here; each error then takes its slot.
+  py::array errors = object_array(shape);
+  const py::str no_error("");
+  outputs.error_slots = static_cast<void**>(errors.mutable_data());
+  outputs.no_error = no_error.ptr();
+  try {
     const py::gil_scoped_release unlocked;
     run_elements(calculator, reading_columns, count, outputs, thread_count());
+  } catch (...) {
+    std::fill(outputs.error_slots, outputs.error_slots + count, nullptr);  // none of them counted
+    throw;
   }
 
   py::dict results;
@@ -528,7 +537,13 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
     results[name] = digits ? texts_array(outputs.modern_texts[at], shape, false) : modern_arrays[at];
   }
   if (modern) results[py::str(std::string(calculator.modern_note_column))] = sparse_texts_array(outputs.notes, count, shape);
-  results[py::str(std::string(calculator.error_column))] = sparse_texts_array(outputs.errors, count, shape);
+  Py_SET_REFCNT(no_error.ptr(), Py_REFCNT(no_error.ptr()) + static_cast<Py_ssize_t>(count));
+  auto** error_items = static_cast<PyObject**>(errors.mutable_data());
+  for (const auto& [at, error] : outputs.errors) {
+    Py_DECREF(error_items[at]);
+    error_items[at] = py::str(error).release().ptr();
+  }
+  results[py::str(std::string(calculator.error_column))] = errors;
   if (!with_frame) return results;
 
   const py::module_ pandas = py::module_::import("pandas");
