@@ -181,3 +181,19 @@ def test_another_thread_runs_during_a_long_call():
     assert ended - started > 0.02, "the call was too short to tell"
     assert len(during) >= 5, "%d ticks in %.3f s" % (len(during), ended - started)
     assert result["windchill_f"].shape == temperature.shape
+
+
+@pytest.mark.parametrize("digits, modern", [(False, False), (True, True)])
+def test_the_threads_give_what_one_thread_gives_in_the_same_order(monkeypatch, digits, modern):
+    rng = np.random.default_rng(3)
+    temperature = np.round(rng.uniform(-40, 60, 100_000), 1)
+    wind = np.round(rng.uniform(-5, 60, 100_000), 1)
+    temperature[::997] = np.nan
+    temperature[::1009] = 3e38
+    many = skyreckon.windchill(temperature_f=temperature, wind_mph=wind, digits=digits, modern=modern)
+    monkeypatch.setenv("SKYRECKON_THREADS", "1")
+    one = skyreckon.windchill(temperature_f=temperature, wind_mph=wind, digits=digits, modern=modern)
+    assert list(many) == list(one)
+    for name in one:
+        assert np.array_equal(many[name], one[name], equal_nan=one[name].dtype != object), name
+    assert np.count_nonzero(one["windchill_error"] != "") > 1000
