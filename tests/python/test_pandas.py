@@ -58,6 +58,16 @@ def test_the_results_alone_keep_the_frames_index():
     pd.testing.assert_frame_equal(result, whole[list(result.columns)])
 
 
+@pytest.mark.parametrize("index", [pd.Index([7, 7, 3]), pd.Index(["b", "a", "b"]),
+                                   pd.MultiIndex.from_tuples([("x", 1), ("x", 2), ("y", 1)])])
+def test_any_index_comes_back_row_for_row(index):
+    frame = pd.DataFrame({"temperature_f": [30.0, 12.0, 5.0], "wind_mph": [10, 5, 3]}, index=index)
+    result = skyreckon.windchill(frame)
+    assert result.index.equals(index)
+    expected = skyreckon.windchill(temperature_f=frame["temperature_f"].to_numpy(), wind_mph=frame["wind_mph"].to_numpy())
+    np.testing.assert_array_equal(result["windchill_f"].to_numpy(), expected["windchill_f"])
+
+
 def test_columns_named_like_the_readings_need_no_mapping():
     frame = LOG.rename(columns={"tmpf": "temperature_f", "sknt": "wind_kt"})
     result = skyreckon.windchill(frame)
