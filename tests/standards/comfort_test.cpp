@@ -342,12 +342,9 @@ TEST(HeatIndexTest, MetPysTestValues) {
 // 3 mph are heat indices, 99.6777178 and 86.3357671 F; 20 F in 10 mph a wind chill,
 // 8.8140662 F; 70 F, 20 F in 1 mph and 60 F are the air temperature. And -5 C in 35 m/s is
 // -18.9357 C (test_apparent_temperature_windchill, to the nearest degree). MetPy works the wind
-// chill by its metric form and converts; the program by the NWS form in F, which parts from
+// chill by its metric form and converts; the program by the NWS form in F, which differs from
 // the metric one by under a tenth of a degree (as CalculatorFiguresTest.Windchill holds).
 TEST(ApparentTemperatureTest, MetPysTestValues) {
-  struct Case {
-    long double temp_f, rel_humidity, wind_mph, apparent_f;
-  };
   struct MetPyCase {
     long double temp_f, rel_humidity, wind_mph, apparent_f, within;
   };

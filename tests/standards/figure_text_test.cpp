@@ -47,15 +47,15 @@ std::string printf_text(long double value) {
 // binade [2^e, 2^(e+1)) gives its first value and a random one, of one sign or the other by
 // turns; up to 2^64, where the field is worked out on the mantissa, also its last value and
 // another random one, of both signs. printf takes time that grows with the square of the
-// digits, so the range is split in parts that run side by side.
+// digits, so the range is split in stretches that run side by side.
 struct Binades {
   int from, to;  // exponents, to excluded
 };
 
 void PrintTo(const Binades& binades, std::ostream* out) { *out << "2^" << binades.from << " to 2^" << binades.to; }
 
-/// The name of a part, as ctest lists it: from_m16445_to_4096.
-std::string part_name(const ::testing::TestParamInfo<Binades>& info) {
+/// The name of a stretch, as ctest lists it: from_m16445_to_4096.
+std::string stretch_name(const ::testing::TestParamInfo<Binades>& info) {
   const auto exponent = [](int e) { return e < 0 ? "m" + std::to_string(-e) : std::to_string(e); };
   return "from_" + exponent(info.param.from) + "_to_" + exponent(info.param.to);
 }
@@ -84,13 +84,13 @@ TEST_P(FigureTextBinadeTest, EveryBinadeIsWrittenWhole) {
   }
 }
 
-// The parts: everything up to 2^4096 in one, then parts of about equal time.
+// The stretches: everything up to 2^4096 in one, then stretches of about equal time.
 INSTANTIATE_TEST_SUITE_P(LongDoubleRange, FigureTextBinadeTest,
                          ::testing::Values(Binades{LDBL_MIN_EXP - LDBL_MANT_DIG, 4096}, Binades{4096, 7000},
                                            Binades{7000, 8800}, Binades{8800, 10200}, Binades{10200, 11400},
                                            Binades{11400, 12500}, Binades{12500, 13500}, Binades{13500, 14400},
                                            Binades{14400, 15200}, Binades{15200, 15900}, Binades{15900, LDBL_MAX_EXP}),
-                         part_name);
+                         stretch_name);
 
 // The largest long double is written with all its 4,933 digits.
 TEST(FigureTextTest, TheLargestValueIsWrittenWhole) {

@@ -214,7 +214,7 @@ TEST(IcedBulbTest, TheWmoWaterFormExactly) {
 }
 
 // PsychroLib works the iced bulb by the ASHRAE Handbook (2017, ch. 1, eq. 35) over Hyland and
-// Wexler's saturation over ice, so it parts from the guide's forms a little: within 1 % in the
+// Wexler's saturation over ice, so it differs from the guide's forms a little: within 1 % in the
 // humidity (mixing) ratio and 0.1 hPa in vapour pressure, where the water form misses by 2 to
 // 10 %. The case of PsychroLib's own test (psychrometrics/psychrolib,
 // tests/test_psychrolib_si.py, test_HumRatio_TWetBulb): -1 C over an iced -5 C at 95461 Pa

@@ -174,7 +174,7 @@ TEST(StabilityIndexTest, ShowalterAndTotalTotals) {
 // tests/standards/expected_figures.py; against MetPy's test (Unidata/MetPy,
 // tests/calc/test_thermo.py, test_equivalent_potential_temperature: 1000 hPa, 293 K over a dew
 // point of 280 K, 311.18586 K), which works Bolton's eq. 39, within the 0.034 K by which the
-// two equations part here.
+// two equations differ here.
 TEST(EquivalentPotentialTemperatureTest, BoltonsEquation) {
   for (const expected::ThreeCase& c : expected::theta_e_k) {
     SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " C over " + std::to_string(static_cast<double>(c.second)));
