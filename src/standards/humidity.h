@@ -95,8 +95,8 @@ Figure frost_point_of_dew_point(long double dew_point_c);
 Figure vapour_pressure_hpa(long double dew_point_c);
 
 /// The vapour pressure, hPa, of a pure-phase vapour pressure e (hPa) in moist air at pressure
-/// p (hPa): e' = f(p) e, the enhancement factor at p (WMO-No. 8, Annex 4.B). The saturation
-/// vapour pressure of moist air is the same of the pure phase's, e'_w = f(p) e_w(t).
+/// p (hPa): e' = f(p) e, the enhancement factor at p (WMO-No. 8, Annex 4.B); so too the
+/// saturation vapour pressure of moist air, e'_w = f(p) e_w(t). Empty at no pressure.
 Figure moist_air_vapour_pressure_hpa(long double pure_vapour_pressure_hpa, long double pressure_hpa);
 
 /// The dew point, C, of air at t (C) and relative humidity rh (percent): the dew point of
