@@ -8,41 +8,57 @@
 namespace skyreckon::python {
 namespace {
 
-// The sources of today's figures, by column. Some columns have a second name, which the
-// command line is moving to; both are listed so that either finds its source.
-constexpr std::pair<std::string_view, std::string_view> sources[] = {
-    {"modern_windchill_f", "the 2001 wind chill index (NWS and Environment Canada), from mph"},
-    {"modern_windchill_c", "the 2001 wind chill index in its metric form, from the same reading in C and km/h"},
-    {"modern_heat_index_f",
-     "the NWS heat index algorithm: Steadman's simple formula, then the Rothfusz regression with its two adjustments"},
-    {"modern_humidex", "Environment Canada's humidex, from the dew point of the WMO Magnus form"},
-    {"modern_humidex_c", "Environment Canada's humidex, from the dew point of the WMO Magnus form"},
-    {"modern_relative_humidity_pct",
-     "e/es over water, the Magnus form of the WMO guide (WMO-No. 8, Annex 4.B): 6.112 exp(17.62 t / (243.12 + t)) hPa"},
-    {"modern_relative_humidity_ice_pct", "over ice at or below 0 C, the WMO guide's Magnus form (22.46, 272.62)"},
-    {"modern_frost_point_c", "the WMO guide's Magnus form over ice, where the vapour lies at or below 0 C"},
-    {"modern_dew_point_c", "the WMO guide's Magnus form over water"},
-    {"modern_wet_bulb_c",
-     "the WMO ventilated psychrometer, A = 6.53e-4 (1 + 0.000944 tw) per kelvin, at the station pressure, by bisection"},
-    {"modern_sea_level_pressure_mb",
-     "reduced hypsometrically with the outdoor temperature and half the standard lapse over the station's height"},
-    {"modern_altimeter_mb", "the NWS altimeter setting"},
-    {"modern_lcl_height_m", "Bolton (1980): his condensation-level temperature, risen to dry-adiabatically, cp / g per kelvin"},
-    {"modern_condensation_level_m",
-     "Bolton (1980): his condensation-level temperature, risen to dry-adiabatically, cp / g per kelvin"},
-    {"modern_air_density_kg_m3", "the moist air's density with the virtual temperature, at the station pressure"},
-    {"modern_air_density_g_m3", "the moist air's density with the virtual temperature, at the station pressure"},
-    {"modern_station_pressure_mb",
-     "the hypsometric equation under the sea-level pressure, with the surface temperature and half the standard lapse"},
-    {"modern_lcl_temperature_c", "Bolton (1980)"},
-    {"modern_lcl_pressure_mb", "Bolton (1980), along the dry adiabat"},
-    {"modern_parcel_500_c", "the surface parcel at 500 mb along Bolton's (1980) equivalent potential temperature, by bisection"},
-    {"modern_parcel_temperature_c",
-     "the surface parcel at 500 mb along Bolton's (1980) equivalent potential temperature, by bisection"},
-    {"modern_lifted_index", "the 500 mb temperature less that of Bolton's parcel"},
-    {"modern_lifted_index_virtual", "the Lifted Index with the virtual-temperature correction"},
-    {"modern_showalter_index", "the 850 mb parcel lifted to 500 mb along Bolton's equivalent potential temperature"},
-    {"modern_total_totals", "the Total Totals Index, T850 + Td850 - 2 T500"},
+// The sources of today's figures, by column, as the README's table of them gives them; a
+// column that means another thing in one calculator names it.
+struct Source {
+  std::string_view calculator;  ///< empty for every calculator
+  std::string_view column;
+  std::string_view source;
+};
+
+constexpr Source sources[] = {
+    {"", "modern_windchill_f", "the 2001 wind chill index (NWS and Environment Canada), from mph"},
+    {"", "modern_windchill_c", "the 2001 wind chill index in its metric form, from the same reading in C and km/h"},
+    {"", "modern_heat_index_f",
+     "the NWS algorithm (Weather Prediction Center): Steadman's simple formula, then the Rothfusz regression "
+     "(1990, NWS SR 90-23) with its two adjustments"},
+    {"", "modern_heat_index_c", "the NWS heat index in F, brought to C"},
+    {"", "modern_humidex_c", "Environment Canada (Masterton and Richardson, 1979), from the dew point in kelvin"},
+    {"", "modern_apparent_temperature_f",
+     "the NWS \"feels like\" temperature (NWS Directive 10-201): the wind chill at or below 50 F in a wind above "
+     "3 mph, the heat index at or above 80 F, else the air temperature"},
+    {"", "modern_apparent_temperature_c", "the NWS \"feels like\" temperature in F, brought to C"},
+    {"", "modern_dew_point_f", "the Magnus form over water inverted (WMO-No. 8), of e = rh/100 e_w(t)"},
+    {"", "modern_dew_point_c", "the Magnus form over water inverted (WMO-No. 8), of e = rh/100 e_w(t)"},
+    {"", "modern_frost_point_c", "the Magnus form over ice inverted (22.46, 272.62) of the air's vapour (WMO-No. 8)"},
+    {"", "modern_relative_humidity_pct",
+     "100 e / e_w(t) over water, e_w(t) = 6.112 exp(17.62 t / (243.12 + t)) (WMO-No. 8)"},
+    {"", "modern_relative_humidity_ice_pct", "100 e_w(td) / e_i(t), e_i(t) = 6.112 exp(22.46 t / (272.62 + t)) (WMO-No. 8)"},
+    {"relative-humidity", "modern_vapour_pressure_mb", "e = e_w(td), the pure phase (WMO-No. 8)"},
+    {"", "modern_vapour_pressure_mb",
+     "the vapour pressure of the moist air at the station pressure, e' = f(p) e (WMO-No. 8)"},
+    {"relative-humidity", "modern_saturation_vapour_pressure_mb", "e_w(t), the Magnus form over water (WMO-No. 8)"},
+    {"", "modern_saturation_vapour_pressure_mb", "f(p) e_w(t), of the moist air at the station pressure (WMO-No. 8)"},
+    {"", "modern_saturation_vapour_pressure_ice_mb", "e_i(t), the Magnus form over ice (WMO-No. 8)"},
+    {"", "modern_mixing_ratio_g_kg", "1000 * 0.62198 e' / (p - e') (WMO-No. 8)"},
+    {"", "modern_wet_bulb_c",
+     "the ventilated psychrometer of WMO-No. 8, its bulb of water or iced (wet_bulb_iced), by bisection from a humidity"},
+    {"", "modern_virtual_temperature_c", "T (1 + r/0.62198) / (1 + r) (WMO-No. 8), of the air's vapour at the station pressure"},
+    {"", "modern_theta_e_k", "Bolton (1980), eq. 43, with his vapour pressure (eq. 10) and condensation temperature (eq. 15)"},
+    {"", "modern_condensation_level_m", "(t - TL) cp / g above the station, TL by Bolton's (1980) eq. 15"},
+    {"", "modern_air_density_g_m3", "100 p / (Rd Tv) with the virtual temperature, in grams"},
+    {"", "modern_sea_level_pressure_mb",
+     "p exp(g z / (Rd Tm)), Tm the outdoor temperature plus half the standard lapse over the height (WMO-No. 8)"},
+    {"", "modern_altimeter_mb", "the NWS altimeter setting (Smithsonian Meteorological Tables, 1951)"},
+    {"", "modern_station_pressure_mb", "the hypsometric reduction from the sea-level pressure, the other way"},
+    {"", "modern_lcl_temperature_c", "Bolton's (1980) eq. 15"},
+    {"", "modern_lcl_pressure_mb", "Poisson's equation with Bolton's (1980) exponent (eq. 23) to his eq. 15's temperature"},
+    {"", "modern_parcel_temperature_c",
+     "the surface parcel at 500 mb: the dry adiabat to the condensation level, then Bolton's (1980) eq. 43, by bisection"},
+    {"", "modern_lifted_index", "the 500 mb temperature less that of the parcel"},
+    {"", "modern_lifted_index_virtual", "the Lifted Index with the virtual-temperature correction (Doswell and Rasmussen, 1994)"},
+    {"", "modern_showalter_index", "the 850 mb parcel lifted to 500 mb (Showalter, 1953)"},
+    {"", "modern_total_totals", "T850 + Td850 - 2 T500 (Miller, 1972)"},
 };
 
 // "a, b or c"
@@ -73,9 +89,9 @@ std::string function_name(const catalogue::Calculator& calculator) {
 
 }  // namespace
 
-std::string_view modern_source(std::string_view column) {
-  for (const auto& [name, source] : sources) {
-    if (name == column) return source;
+std::string_view modern_source(std::string_view calculator, std::string_view column) {
+  for (const Source& entry : sources) {
+    if (entry.column == column && (entry.calculator.empty() || entry.calculator == calculator)) return entry.source;
   }
   return {};
 }
@@ -138,10 +154,17 @@ std::string function_doc(const catalogue::Calculator& calculator) {
   for (const standards::Column& column : calculator.modern.columns) {
     text += "    " + std::string(column.name) + ": " + std::string(column.label);
     if (!column.unit.empty()) text += ", " + std::string(column.unit);
-    if (const std::string_view source = modern_source(column.name); !source.empty()) {
+    if (const std::string_view source = modern_source(calculator.name, column.name); !source.empty()) {
       text += "\n        source: " + std::string(source);
     }
     text += "\n";
+  }
+
+  if (!calculator.modern.switches.empty()) {
+    text += "\nWith modern=True it takes besides the readings, by name or as a frame's column and broadcast\n"
+            "like them, what the observer says for today's figures alone: True or False (or \"yes\", \"no\");\n"
+            "None, NaN or \"\" says nothing, and the figures take their default:\n\n";
+    for (const std::string_view name : calculator.modern.switches) text += "    " + std::string(name) + "\n";
   }
 
   text += "\nframe: a pandas DataFrame, whose columns named like the readings (or mapped with\n"

@@ -16,7 +16,8 @@ std::string module_doc();
 /// source of each of today's figures.
 std::string function_doc(const catalogue::Calculator& calculator);
 
-/// Where one of today's figures comes from, by its column; empty for a column without one.
-std::string_view modern_source(std::string_view column);
+/// Where one of today's figures of a calculator comes from, by its column; empty for a column
+/// without one.
+std::string_view modern_source(std::string_view calculator, std::string_view column);
 
 }  // namespace skyreckon::python

@@ -145,10 +145,12 @@ class ElementValues final : public ReportLines {
 // One thread's share of the elements.
 class Share {
  public:
-  Share(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns, const ColumnPlaces& places,
-        ElementOutputs& outputs)
+  Share(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns,
+        const std::vector<SwitchColumn>& switches, const ColumnPlaces& places, ElementOutputs& outputs)
       : calculator_(calculator),
         columns_(columns),
+        switch_columns_(switches),
+        switches_(switches.size()),
         outputs_(outputs),
         values_(places, outputs),
         fields_(places.columns()),
@@ -203,6 +205,16 @@ class Share {
       if (!real) return column.name + ": \"" + repr_text(value) + "\" is too large for a reading (Overflow)";
       readings_[q] = Reading{column.choice, *real};
     }
+    // A switch that is neither yes nor no is an error even beside a missing reading.
+    if (outputs_.modern) {
+      const auto offset_of = static_cast<std::ptrdiff_t>(element);
+      for (std::size_t s = 0; s < switch_columns_.size(); ++s) {
+        const SwitchColumn& column = switch_columns_[s];
+        const std::int32_t answer = column.values[offset_of * column.stride];
+        if (answer >= 2) return column.name + ": " + column.problem_texts[static_cast<std::size_t>(answer - 2)];
+        switches_[s] = answer < 0 ? std::nullopt : std::optional<bool>(answer == 1);
+      }
+    }
     if (!missing.empty()) return "missing reading: " + missing;
     return std::nullopt;
   }
@@ -250,7 +262,7 @@ class Share {
   }
 
   void modern(std::size_t element) {
-    const std::vector<standards::NamedFigure> figures = calculator_.modern.of(readings_);
+    const std::vector<standards::NamedFigure> figures = calculator_.modern.of(readings_, switches_);
     for (std::size_t at = 0; at < figures.size(); ++at) {
       const standards::Figure& figure = figures[at].figure;
       if (outputs_.digits) {
@@ -264,6 +276,8 @@ class Share {
 
   const catalogue::Calculator& calculator_;
   const std::vector<ReadingColumn>& columns_;
+  const std::vector<SwitchColumn>& switch_columns_;
+  std::vector<std::optional<bool>> switches_;  // the element's, one per switch of today's figures
   ElementOutputs& outputs_;
   ElementValues values_;
   ResultFields fields_;
@@ -276,14 +290,14 @@ constexpr std::size_t run_length = 4096;
 
 }  // namespace
 
-void run_elements(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns, std::size_t count,
-                  ElementOutputs& outputs, unsigned threads) {
+void run_elements(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns,
+                  const std::vector<SwitchColumn>& switches, std::size_t count, ElementOutputs& outputs, unsigned threads) {
   const ColumnPlaces places(catalogue::result_columns(calculator));
   const std::size_t runs = (count + run_length - 1) / run_length;
   const std::size_t parts = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(1, runs));
   std::vector<Share> shares;
   shares.reserve(parts);
-  for (std::size_t part = 0; part < parts; ++part) shares.emplace_back(calculator, columns, places, outputs);
+  for (std::size_t part = 0; part < parts; ++part) shares.emplace_back(calculator, columns, switches, places, outputs);
   std::atomic<std::size_t> next_run{0};
   const auto work = [&](Share& share) {
     for (std::size_t run = next_run++; run < runs; run = next_run++) {

@@ -37,6 +37,16 @@ struct ReadingColumn {
   std::string name;                        ///< as messages name it: the keyword or the frame's column
 };
 
+/// One switch of today's figures over the elements (wet_bulb_iced): per element -1 where the
+/// reading says nothing, 0 no, 1 yes, and 2 + the index in `problem_texts` of why an element
+/// is neither.
+struct SwitchColumn {
+  const std::int32_t* values = nullptr;  ///< element i at values[i * stride]
+  std::ptrdiff_t stride = 0;
+  std::vector<std::string> problem_texts;  ///< e.g. "\"maybe\" is neither yes nor no"
+  std::string name;
+};
+
 /// What a result column holds: a number of a report row, or a text (a flag's yes or no, a
 /// verdict and its category).
 enum class ResultKind { number, text };
@@ -67,9 +77,10 @@ std::vector<ResultKind> result_kinds(const catalogue::Calculator& calculator);
 /// Runs the calculator on `count` elements, one reading of each column per element, into
 /// `outputs` (whose slots the caller has sized: `count` per column, their contents unset). An element with a missing
 /// reading, an unreadable one, a refused one or a fault gets no results and its error, in the
-/// command line's words without the file and line. Splits the elements over up to `threads`
-/// threads.
-void run_elements(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns, std::size_t count,
-                  ElementOutputs& outputs, unsigned threads);
+/// command line's words without the file and line. With today's figures, `switches` holds one
+/// column per switch of the calculator's (or none: each says nothing). Splits the elements over
+/// up to `threads` threads.
+void run_elements(const catalogue::Calculator& calculator, const std::vector<ReadingColumn>& columns,
+                  const std::vector<SwitchColumn>& switches, std::size_t count, ElementOutputs& outputs, unsigned threads);
 
 }  // namespace skyreckon::python

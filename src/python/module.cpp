@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -125,7 +126,8 @@ struct Readings {
 
 // Element by element, for an array of objects: numbers, missing values and anything else.
 Readings readings_of_objects(const py::array& objects) {
-  const py::array flat = py::module_::import("numpy").attr("ascontiguousarray")(objects);
+  // In C order and of its own shape (ascontiguousarray would make a 0-d array 1-d).
+  const py::array flat = py::module_::import("numpy").attr("asarray")(objects, py::arg("order") = "C");
   const auto count = static_cast<std::size_t>(flat.size());
   py::array_t<double> values(flat.request().shape);
   py::array_t<std::int32_t> problems(flat.request().shape);
@@ -204,12 +206,12 @@ std::vector<py::ssize_t> shape_of(const py::array& array) {
 
 std::string shape_text(const std::vector<py::ssize_t>& shape) { return text_of(py::tuple(py::cast(shape))); }
 
-// The shape that numpy broadcasts the readings to; names the first two that do not fit.
-std::vector<py::ssize_t> broadcast_shape(const std::vector<Readings>& readings, const std::vector<std::string>& names) {
+// The shape that numpy broadcasts the arrays to; names the first two that do not fit.
+std::vector<py::ssize_t> broadcast_shape(const std::vector<py::array>& arrays, const std::vector<std::string>& names) {
   std::vector<py::ssize_t> shape;
-  std::vector<std::size_t> giver;  // which reading fixed each axis of the shape, from the last
-  for (std::size_t r = 0; r < readings.size(); ++r) {
-    const std::vector<py::ssize_t> own = shape_of(readings[r].values);
+  std::vector<std::size_t> giver;  // which array fixed each axis of the shape
+  for (std::size_t r = 0; r < arrays.size(); ++r) {
+    const std::vector<py::ssize_t> own = shape_of(arrays[r]);
     if (own.size() > shape.size()) {
       shape.insert(shape.begin(), own.size() - shape.size(), 1);
       giver.insert(giver.begin(), own.size() - giver.size(), r);
@@ -218,14 +220,64 @@ std::vector<py::ssize_t> broadcast_shape(const std::vector<Readings>& readings, 
       const std::size_t at = shape.size() - own.size() + axis;
       if (own[axis] == shape[at] || own[axis] == 1) continue;
       if (shape[at] != 1) {
-        throw py::value_error(names[giver[at]] + " (shape " + shape_text(shape_of(readings[giver[at]].values)) +
-                              ") and " + names[r] + " (shape " + shape_text(own) + ") cannot be broadcast together");
+        throw py::value_error(names[giver[at]] + " (shape " + shape_text(shape_of(arrays[giver[at]])) + ") and " +
+                              names[r] + " (shape " + shape_text(own) + ") cannot be broadcast together");
       }
       shape[at] = own[axis];
       giver[at] = r;
     }
   }
   return shape;
+}
+
+// The answers of a switch of today's figures, as the command line reads a yes-or-no field:
+// True, False, "yes" or "no" (without case, blanks around), and nothing said for a missing
+// value or an empty text.
+struct Switches {
+  py::array_t<std::int32_t> values;
+  std::vector<std::string> problem_texts;
+};
+
+Switches switches_of(const py::object& given) {
+  py::module_ numpy = py::module_::import("numpy");
+  const py::array array = numpy.attr("asarray")(given);
+  if (array.dtype().kind() == 'b') return Switches{array.attr("astype")("int32"), {}};
+  const py::array objects = numpy.attr("asarray")(array, "O", py::arg("order") = "C");
+  py::array_t<std::int32_t> values(objects.request().shape);
+  std::int32_t* answer = values.mutable_data();
+  auto* const* items = static_cast<PyObject* const*>(objects.data());
+  std::vector<std::string> texts;
+  std::unordered_map<std::string, std::int32_t> known;
+  for (py::ssize_t at = 0; at < objects.size(); ++at) {
+    PyObject* item = items[at];
+    if (is_missing_object(item)) {
+      answer[at] = -1;
+      continue;
+    }
+    if (PyBool_Check(item) || std::strcmp(Py_TYPE(item)->tp_name, "numpy.bool_") == 0) {
+      answer[at] = PyObject_IsTrue(item) == 1 ? 1 : 0;
+      continue;
+    }
+    std::string text;
+    if (PyUnicode_Check(item)) {
+      const std::string word = py::reinterpret_borrow<py::str>(item).cast<std::string>();
+      const std::size_t first = word.find_first_not_of(" \t");
+      std::string trimmed = first == std::string::npos ? "" : word.substr(first, word.find_last_not_of(" \t") - first + 1);
+      std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+      if (trimmed.empty() || trimmed == "yes" || trimmed == "no") {
+        answer[at] = trimmed.empty() ? -1 : trimmed == "yes" ? 1 : 0;
+        continue;
+      }
+      text = "\"" + word + "\"";
+    } else {
+      text = text_of(item);
+    }
+    text += " is neither yes nor no";
+    const auto [place, added] = known.emplace(text, static_cast<std::int32_t>(texts.size() + 2));
+    if (added) texts.push_back(text);
+    answer[at] = place->second;
+  }
+  return Switches{values, std::move(texts)};
 }
 
 // A pointer and an element stride over the broadcast shape: a single value for every element,
@@ -236,7 +288,7 @@ std::pair<const T*, std::ptrdiff_t> spread(py::array_t<T>& array, const std::vec
   if (array.size() == 1) return {array.data(), 0};
   py::module_ numpy = py::module_::import("numpy");
   if (shape_of(array) != shape || !(array.flags() & py::array::c_style)) {
-    array = numpy.attr("ascontiguousarray")(numpy.attr("broadcast_to")(array, py::tuple(py::cast(shape))));
+    array = numpy.attr("asarray")(numpy.attr("broadcast_to")(array, py::tuple(py::cast(shape))), py::arg("order") = "C");
   }
   keep.push_back(array);
   return {array.data(), 1};
@@ -348,10 +400,26 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
   const std::vector<std::string_view> result_names = catalogue::result_columns(calculator);
   std::vector<std::optional<Source>> sources(calculator.quantities.size());
   const std::vector<std::string> known_units = every_unit_name(calculator);
+  // The switches of today's figures, by name like the readings.
+  const std::span<const std::string_view> switch_names = calculator.modern.switches;
+  std::vector<std::optional<Source>> switch_sources(switch_names.size());
+  const auto switch_place = [&](const std::string& name) -> std::optional<std::size_t> {
+    const auto found = std::find(switch_names.begin(), switch_names.end(), name);
+    if (found == switch_names.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - switch_names.begin());
+  };
   const auto take = [&](const std::string& unit_name, Source source, const char* unknown) {
+    if (const std::optional<std::size_t> s = switch_place(unit_name)) {
+      if (!modern && !source.from_frame) {
+        throw py::type_error(function + ": " + unit_name + "= is for today's figures: ask for modern=True too");
+      }
+      switch_sources[*s] = std::move(source);
+      return;
+    }
     const std::optional<UnitPlace> place = unit_place(calculator, unit_name);
     if (!place) {
       std::vector<std::string> candidates = known_units;
+      candidates.insert(candidates.end(), switch_names.begin(), switch_names.end());
       candidates.insert(candidates.end(), std::begin(option_keywords), std::end(option_keywords));
       throw py::type_error(function + " " + unknown + " " + text_of(py::str(unit_name)) + did_you_mean(unit_name, candidates) +
                            " (its readings: " + alternatives(known_units) + ")");
@@ -421,6 +489,12 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
                               "}");
       }
     }
+    for (std::size_t sw = 0; sw < switch_names.size(); ++sw) {
+      const py::str name(std::string(switch_names[sw]));
+      if (!switch_sources[sw] && has_column(name)) {
+        switch_sources[sw] = Source{column_of(name), 0, std::string(switch_names[sw]), "the frame's column " + text_of(name), true};
+      }
+    }
     if (!results_only) {
       for (const std::string_view result : result_names) {
         if (has_column(py::str(std::string(result)))) {
@@ -446,15 +520,26 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
     throw py::type_error(text);
   }
 
-  // Every reading as float64, broadcast together.
+  // Every reading as float64, and with today's figures every switch, broadcast together.
   std::vector<Readings> given;
   std::vector<std::string> names;
+  std::vector<py::array> arrays;
   for (const std::optional<Source>& source : sources) {
     given.push_back(source->from_frame ? readings_of_column(source->object, source->name)
                                        : readings_of(source->object, source->name));
     names.push_back(source->name);
+    arrays.push_back(given.back().values);
   }
-  std::vector<py::ssize_t> shape = broadcast_shape(given, names);
+  std::vector<Switches> answers;
+  for (std::size_t sw = 0; sw < switch_names.size() && modern; ++sw) {
+    const std::optional<Source>& source = switch_sources[sw];
+    answers.push_back(source ? switches_of(source->from_frame ? source->object.attr("to_numpy")() : source->object)
+                             : Switches{py::array_t<std::int32_t>(std::vector<py::ssize_t>{}), {}});
+    if (!source) answers.back().values.mutable_at() = -1;
+    names.push_back(source ? source->name : std::string(switch_names[sw]));
+    arrays.push_back(answers.back().values);
+  }
+  std::vector<py::ssize_t> shape = broadcast_shape(arrays, names);
   if (with_frame) {
     // The frame's rows set the shape: a reading given by name is the same for every row.
     const auto rows = static_cast<py::ssize_t>(py::len(index));
@@ -478,6 +563,12 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
     }
     column.choice = calculator.quantities[q].units[sources[q]->unit].choice;
     column.name = names[q];
+  }
+  std::vector<SwitchColumn> switch_columns(answers.size());
+  for (std::size_t sw = 0; sw < answers.size(); ++sw) {
+    std::tie(switch_columns[sw].values, switch_columns[sw].stride) = spread(answers[sw].values, shape, keep);
+    switch_columns[sw].problem_texts = answers[sw].problem_texts;
+    switch_columns[sw].name = names[given.size() + sw];
   }
 
   ElementOutputs outputs;
@@ -515,7 +606,7 @@ py::object calculate(const std::string& calculator_name, const py::object& frame
   outputs.no_error = no_error.ptr();
   try {
     const py::gil_scoped_release unlocked;
-    run_elements(calculator, reading_columns, count, outputs, thread_count());
+    run_elements(calculator, reading_columns, switch_columns, count, outputs, thread_count());
   } catch (...) {
     std::fill(outputs.error_slots, outputs.error_slots + count, nullptr);  // none of them counted
     throw;

@@ -11,6 +11,8 @@ import skyreckon
 
 FRAME = pd.DataFrame({"tmpf": [30.0, 12.0], "sknt": [10, 5]})
 MAPPED = {"temperature_f": "tmpf", "wind_kt": "sknt"}
+AIR = dict(elevation_m=0, temperature_c=-5, indoor_temperature_c=20, wind_mph=5, station_pressure_mb=980,
+           wet_bulb_c=[-6, -7])
 
 
 @pytest.mark.parametrize("call, error, message", [
@@ -20,6 +22,12 @@ MAPPED = {"temperature_f": "tmpf", "wind_kt": "sknt"}
     (lambda: skyreckon.windchill(temperature_f=3, wind_mph=3, digit=True), TypeError, "did you mean 'digits'?"),
     (lambda: skyreckon.windchill(dew_point_f=3, wind_mph=3), TypeError,
      "its readings: temperature_f, temperature_c, wind_mph, wind_kmh or wind_kt"),
+    (lambda: skyreckon.air_properties(**AIR, wet_bulb_icd=True, modern=True), TypeError,
+     "got no reading named 'wet_bulb_icd'; did you mean 'wet_bulb_iced'?"),
+    (lambda: skyreckon.air_properties(**AIR, wet_bulb_iced=True), TypeError,
+     "wet_bulb_iced= is for today's figures: ask for modern=True too"),
+    (lambda: skyreckon.air_properties(**AIR, wet_bulb_iced=[True, False, True], modern=True), ValueError,
+     "wet_bulb_c (shape (2,)) and wet_bulb_iced (shape (3,)) cannot be broadcast together"),
     (lambda: skyreckon.windchill(temperature_f=3, temperature_c=3, wind_mph=3), TypeError,
      "the air temperature is given twice: as temperature_f= and as temperature_c=; give it in one unit"),
     (lambda: skyreckon.air_properties(elevation_m=0, temperature_c=20, indoor_temperature_c=22, wind_mph=10,

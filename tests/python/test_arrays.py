@@ -19,6 +19,8 @@ def test_scalars_give_zero_dimensional_arrays():
     assert result["windchill_f"].shape == ()
     assert result["windchill_f"].dtype == np.float32
     assert result["windchill_error"].shape == () and result["windchill_error"][()] == ""
+    objects = skyreckon.windchill(temperature_f=np.array(None, dtype=object), wind_mph=np.array(3, dtype=object))
+    assert objects["windchill_f"].shape == ()
 
 
 @pytest.mark.parametrize("temperature, wind, shape", [

@@ -229,3 +229,44 @@ def test_modern_figures_are_the_command_lines(cli, calculator, units, members):
                 assert abs(figure - float(shown[at][name])) <= 0.005 + 1e-9 * abs(figure), "%s %s" % (label, name)
             assert digits[name][at] == shown[at][name], "%s %s" % (label, name)
         assert values[note][at] == shown[at][note] == digits[note][at], label
+
+
+ICED_CASES = [
+    # (wet bulb in C, the switch as the log writes it, as Python gives it)
+    (-6, "yes", True),
+    (-6, "no", False),
+    (-6, "", None),
+    (-6, " No ", "No"),
+    (-6, "maybe", "maybe"),
+    (5, "yes", True),
+    (-30, "no", False),
+]
+
+
+@pytest.mark.parametrize("digits", [False, True])
+def test_the_switches_of_todays_figures_are_the_command_lines(cli, digits):
+    units = ["elevation_m", "temperature_c", "indoor_temperature_c", "wind_mph", "station_pressure_mb", "wet_bulb_c",
+             "wet_bulb_iced"]
+    rows = [["0", "-5", "20", "5", "980", repr(float(bulb)), text] for bulb, text, _ in ICED_CASES]
+    shown = cli("air-properties", units, rows, "--modern", *(() if digits else ("--full-digits",)))
+    bulbs = np.array([float(bulb) for bulb, _, _ in ICED_CASES])
+    given = np.array([answer for _, _, answer in ICED_CASES], dtype=object)
+    ours = skyreckon.air_properties(elevation_m=0, temperature_c=-5, indoor_temperature_c=20, wind_mph=5,
+                                    station_pressure_mb=980, wet_bulb_c=bulbs, wet_bulb_iced=given, modern=True,
+                                    digits=digits)
+    assert ours["air_properties_error"][4] == 'wet_bulb_iced: "maybe" is neither yes nor no'
+    differ = 0
+    for at in range(len(ICED_CASES)):
+        assert ours["air_properties_error"][at] == without_place(shown[at]["air_properties_error"]), at
+        assert ours["air_properties_modern_note"][at] == shown[at]["air_properties_modern_note"], at
+        for name in ours:
+            if not name.startswith("modern_"):
+                continue
+            if digits:
+                assert ours[name][at] == shown[at][name], (at, name)
+            elif shown[at][name] == "":
+                assert math.isnan(ours[name][at]), (at, name)
+            else:
+                assert abs(ours[name][at] - float(shown[at][name])) <= 0.005 + 1e-9 * abs(ours[name][at]), (at, name)
+        differ += ours["modern_dew_point_c"][0] != ours["modern_dew_point_c"][1]
+    assert differ, "the iced and the supercooled bulb give the same dew point"

@@ -97,6 +97,17 @@ def test_pandas_missing_values_are_missing_readings(column):
     assert result["windchill_f"][0] == skyreckon.windchill(temperature_f=30, wind_mph=10)["windchill_f"]
 
 
+def test_a_frames_switch_column_counts_with_todays_figures_alone():
+    frame = pd.DataFrame({"elevation_m": 0, "temperature_c": -5, "indoor_temperature_c": 20, "wind_mph": 5,
+                          "station_pressure_mb": 980, "wet_bulb_c": [-6.0, -6.0, -6.0], "wet_bulb_iced": ["yes", "no", ""]})
+    modern = skyreckon.air_properties(frame, modern=True)
+    by_name = skyreckon.air_properties(**{name: frame[name].to_numpy() for name in frame}, modern=True)
+    np.testing.assert_array_equal(modern["modern_dew_point_c"].to_numpy(), by_name["modern_dew_point_c"])
+    assert modern["modern_dew_point_c"][0] == modern["modern_dew_point_c"][2] != modern["modern_dew_point_c"][1]
+    plain = skyreckon.air_properties(frame)
+    assert list(plain.columns[:7]) == list(frame.columns) and "modern_dew_point_c" not in plain
+
+
 def test_a_text_in_a_column_of_numbers_is_that_rows_error_alone():
     frame = pd.DataFrame({"temperature_f": [30, "M", 12], "wind_mph": [10, 10, 10]})
     result = skyreckon.windchill(frame)
