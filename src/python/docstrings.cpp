@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "python/names.h"
 
 namespace skyreckon::python {
 namespace {
@@ -61,16 +62,6 @@ constexpr Source sources[] = {
     {"", "modern_total_totals", "T850 + Td850 - 2 T500 (Miller, 1972)"},
 };
 
-// "a, b or c"
-std::string alternatives(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t at = 0; at < names.size(); ++at) {
-    if (at > 0) text += at + 1 == names.size() ? " or " : ", ";
-    text += names[at];
-  }
-  return text;
-}
-
 std::string squeezed(std::string_view line) {
   std::string text;
   for (const char c : line) {
@@ -79,12 +70,6 @@ std::string squeezed(std::string_view line) {
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
-}
-
-std::string function_name(const catalogue::Calculator& calculator) {
-  std::string name(calculator.name);
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
 }
 
 }  // namespace

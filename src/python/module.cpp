@@ -21,6 +21,7 @@
 
 #include "catalogue/catalogue.h"
 #include "python/docstrings.h"
+#include "python/names.h"
 #include "python/element_run.h"
 
 #ifndef SKYRECKON_VERSION
@@ -44,16 +45,6 @@ std::string did_you_mean(const std::string& word, const std::vector<std::string>
   const py::list close = py::module_::import("difflib").attr("get_close_matches")(word, candidates, 1, 0.6);
   if (close.empty()) return "";
   return "; did you mean " + text_of(close[0]) + "?";
-}
-
-// "a, b or c"
-std::string alternatives(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t at = 0; at < names.size(); ++at) {
-    if (at > 0) text += at + 1 == names.size() ? " or " : ", ";
-    text += names[at];
-  }
-  return text;
 }
 
 // "a, b and c"
@@ -91,12 +82,6 @@ std::vector<std::string> every_unit_name(const Calculator& calculator) {
     for (const catalogue::Unit& unit : quantity.units) names.emplace_back(unit.column);
   }
   return names;
-}
-
-std::string function_name(const Calculator& calculator) {
-  std::string name(calculator.name);
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
 }
 
 // One quantity's source: the object, the unit it is in, and its name in messages.
