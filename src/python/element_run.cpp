@@ -207,10 +207,9 @@ class Share {
     }
     // A switch that is neither yes nor no is an error even beside a missing reading.
     if (outputs_.modern) {
-      const auto offset_of = static_cast<std::ptrdiff_t>(element);
       for (std::size_t s = 0; s < switch_columns_.size(); ++s) {
         const SwitchColumn& column = switch_columns_[s];
-        const std::int32_t answer = column.values[offset_of * column.stride];
+        const std::int32_t answer = column.values[offset * column.stride];
         if (answer >= 2) return column.name + ": " + column.problem_texts[static_cast<std::size_t>(answer - 2)];
         switches_[s] = answer < 0 ? std::nullopt : std::optional<bool>(answer == 1);
       }
