@@ -1,6 +1,7 @@
 """The readings as numpy gives them: broadcasting, dtypes, missing and unreadable elements,
 the float64 read as its decimal is typed, and a long call that leaves the interpreter free."""
 
+import decimal
 import math
 import random
 import threading
@@ -129,7 +130,8 @@ def test_a_float64_reads_as_its_decimal_typed(cli, seed):
     texts = decimals(4000, seed)
     values = np.array([float(text) for text in texts])
     for text, value in zip(texts, values):
-        assert float(repr(value)) == value and (value == 0 or abs(float(text) - value) == 0)
+        # Fifteen digits survive the round trip through float64: the repr is the same decimal.
+        assert decimal.Decimal(repr(value)) == decimal.Decimal(text), text
     # At 100 % humidity the index is the temperature as read: the reading comes back unchanged.
     rows = [[text, "100"] for text in texts]
     full = cli("temperature-humidity", ["temperature_f", "relative_humidity_pct"], rows, "--full-digits")
