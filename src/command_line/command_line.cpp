@@ -366,23 +366,28 @@ int run_one_record(const catalogue::Calculator& calculator, const Settings& sett
   return status;
 }
 
-// The options' names of a calculator, for a suggestion.
+// The options' names of a calculator or of the program, for a suggestion.
 std::vector<std::string> option_names(const CLI::App& command) {
   std::vector<std::string> names;
   for (const CLI::Option* option : command.get_options()) {
     for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    for (const std::string& name : option->get_snames()) names.push_back("-" + name);
   }
   return names;
+}
+
+// "no option WORD", and the option it most likely means.
+std::string no_option(std::string_view word, const CLI::App& command) {
+  std::string message = "no option " + command_line::quoted(word);
+  const std::vector<std::string> names = option_names(command);
+  if (const auto close = suggestion(word.substr(0, word.find('=')), names)) message += "; did you mean " + std::string(*close) + "?";
+  return message;
 }
 
 int run_calculator(const CalculatorArguments& arguments) {
   const catalogue::Calculator& calculator = *arguments.calculator;
   if (const std::vector<std::string> extras = arguments.command->remaining(); !extras.empty()) {
-    std::string message = std::string(calculator.name) + ": no option " + command_line::quoted(extras.front());
-    const std::vector<std::string> names = option_names(*arguments.command);
-    const std::string word = extras.front().substr(0, extras.front().find('='));
-    if (const auto close = suggestion(word, names)) message += "; did you mean " + std::string(*close) + "?";
-    return usage_error(message);
+    return usage_error(std::string(calculator.name) + ": " + no_option(extras.front(), *arguments.command));
   }
   Settings settings;
   if (const std::optional<std::string> problem = settings_of(arguments, settings)) return usage_error(*problem);
@@ -444,6 +449,13 @@ int run_command_line(int argc, char** argv) {
     std::string message = "no calculator is named " + command_line::quoted(first) + "; the calculators are:" + names;
     if (const auto close = suggestion(first, known)) message += "; did you mean " + std::string(*close) + "?";
     return usage_error(message);
+  }
+  // An option before any calculator must be one of the program's own.
+  if (const std::string_view first = argv[1]; first.size() > 1 && first[0] == '-') {
+    const std::vector<std::string> names = option_names(app);
+    if (std::find(names.begin(), names.end(), first.substr(0, first.find('='))) == names.end()) {
+      return usage_error(no_option(first, app));
+    }
   }
 
   try {
