@@ -335,10 +335,28 @@ int run_one_reading(const catalogue::Calculator& calculator, const Settings& set
   return write_output(modern ? report.text() + modern_lines(calculator, readings) : report.text(), out);
 }
 
-// One reading from the options as a header and one record: the options' columns, then the results.
+// Hands every record on but the first: the header a run writes, when the output is to have none.
+class WithoutHeader final : public RecordWriter {
+ public:
+  explicit WithoutHeader(RecordWriter& out) : out_(out) {}
+  void field(std::string_view text) override {
+    if (!first_) out_.field(text);
+  }
+  void end_record() override {
+    if (!first_) out_.end_record();
+    first_ = false;
+  }
+  void flush() override { out_.flush(); }
+
+ private:
+  RecordWriter& out_;
+  bool first_ = true;
+};
+
+// One reading from the options as a header and one record: the options' columns, then the
+// results. The record is the options' texts under their columns, run with the options as
+// constants, so that a refused reading is named as the option it came from.
 int run_one_record(const catalogue::Calculator& calculator, const Settings& settings, std::FILE* out) {
-  std::string text;
-  CsvWriter records(nullptr, settings.dialect);
   std::string header;
   std::string row;
   const auto quoted_field = [&](std::string_view field) {
@@ -353,15 +371,18 @@ int run_one_record(const catalogue::Calculator& calculator, const Settings& sett
     header += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + std::string(given.column);
     row += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + quoted_field(given.text);
   }
-  text = header + "\n" + row + "\n";
+  std::string text = header + "\n" + row + "\n";
   std::FILE* in = fmemopen(text.data(), text.size(), "r");
   if (in == nullptr) return write_output("", out);
   RecordRunOptions options = settings.run;
-  options.constants.clear();
+  options.constants = settings.given;
+  options.constants_in_records = true;
   options.mapping.clear();
   options.header = true;
   CsvWriter writer(out, settings.dialect);
-  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, writer, stderr);
+  WithoutHeader records(writer);
+  RecordWriter& to = settings.run.header ? static_cast<RecordWriter&>(writer) : records;
+  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, to, stderr);
   std::fclose(in);
   return status;
 }
