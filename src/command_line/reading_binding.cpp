@@ -222,9 +222,16 @@ class HeaderBinder {
   void collisions() {
     for (std::size_t at = 0; at < header_.size(); ++at) {
       if (std::find(request_.written.begin(), request_.written.end(), header_[at]) == request_.written.end()) continue;
-      problem(where(at) + ": column " + std::string(header_[at]) + " of the input has the name of a column that " +
-              std::string(calculator_.name) + " writes; give --prefix PREFIX to write the results as PREFIX" +
-              std::string(header_[at]) + " and the like");
+      const std::string column(header_[at]);
+      if (request_.prefix.empty()) {
+        problem(where(at) + ": column " + column + " of the input has the name of a column that " +
+                std::string(calculator_.name) + " writes; give --prefix PREFIX to write the results as PREFIX" + column +
+                " and the like");
+      } else {
+        problem(where(at) + ": column " + column + " of the input has the name of a column that " +
+                std::string(calculator_.name) + " writes with --prefix " + printable(request_.prefix) +
+                "; give another prefix");
+      }
     }
   }
 

@@ -42,6 +42,7 @@ struct HeaderRequest {
   std::span<const MappedColumn> mapping;        ///< QUANTITY_UNIT=NAME pairs, from --column and --columns
   std::span<const std::optional<GivenOption>> constants;  ///< per quantity, given for every record as an option
   std::span<const std::string_view> written;    ///< the columns the run adds after the input's
+  std::string_view prefix;                      ///< the --prefix before each of the written names
 };
 
 /// Where each quantity's readings stand in the records, or every rule the header breaks.

@@ -180,7 +180,7 @@ class Run {
         calculator_, names,
         HeaderRequest{name, record.line, options_.header, options_.mapping,
                       options_.constants_in_records ? std::span<const std::optional<GivenOption>>{} : constants_view(),
-                      written_});
+                      written_, options_.prefix});
     std::vector<std::string> problems = binding.problems;
     kept_ = kept_columns(names, name, record.line, problems);
     if (!problems.empty()) {
@@ -246,7 +246,7 @@ class Run {
     if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
       note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-             " where the header has " + std::to_string(width);
+             (options_.header ? " where the header has " : " where the first record has ") + std::to_string(width);
       if (record.fields.size() > width) {
         note += "; the fields beyond:";
         for (std::size_t at = width; at < record.fields.size(); ++at) {

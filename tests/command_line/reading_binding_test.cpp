@@ -85,11 +85,14 @@ struct HeaderCase {
   std::vector<std::pair<std::string, std::string>> mapping = {};  // QUANTITY_UNIT, NAME
   std::vector<std::string_view> constants = {};                   // the option's columns
   bool named = true;
+  std::string prefix = "";  // before each written name
 };
 
 HeaderBinding bound_header(const HeaderCase& c) {
   const catalogue::Calculator& calculator = *catalogue::find_calculator(c.calculator);
-  const std::vector<std::string_view> written = written_by(calculator);
+  std::vector<std::string> prefixed;
+  for (const std::string_view column : written_by(calculator)) prefixed.push_back(c.prefix + std::string(column));
+  const std::vector<std::string_view> written(prefixed.begin(), prefixed.end());
   std::vector<MappedColumn> mapping;
   for (const auto& [quantity_unit, name] : c.mapping) mapping.push_back({{quantity_unit, name}, 1, 1});
   std::vector<std::optional<GivenOption>> constants(calculator.quantities.size());
@@ -100,7 +103,7 @@ HeaderBinding bound_header(const HeaderCase& c) {
       }
     }
   }
-  return bind_header(calculator, c.header, HeaderRequest{"obs.csv", 3, c.named, mapping, constants, written});
+  return bind_header(calculator, c.header, HeaderRequest{"obs.csv", 3, c.named, mapping, constants, written, c.prefix});
 }
 
 TEST(ReadingBindingTest, AHeaderGivesEachQuantityOnceInOneUnit) {
@@ -122,6 +125,8 @@ TEST(ReadingBindingTest, AHeaderGivesEachQuantityOnceInOneUnit) {
        {2, 1, 1, 3, 2, 1}},
       // The old error column, and a column of another calculator's, pass through.
       {{"windchill", {"error", "temperature_f", "wind_mph", "relative_humidity_error"}}, {1, 2}, {1, 1}},
+      // With a prefix, the unprefixed names pass through.
+      {{"windchill", {"temperature_f", "wind_mph", "windchill_f", "windchill_error"}, {}, {}, true, "new_"}, {0, 1}, {1, 1}},
       // A mapping reads the log's own name in the pair's unit; a column named after the
       // calculator's own then passes through.
       {{"windchill", {"tmpc", "temperature_f", "sknt"}, {{"temperature_c", "tmpc"}, {"wind_kt", "sknt"}}}, {0, 2}, {2, 3}},
@@ -189,6 +194,10 @@ TEST(ReadingBindingTest, AHeaderNamesEveryProblemAtOnce) {
         "PREFIX to write the results as PREFIXwindchill_f and the like",
         "obs.csv:3:4: column windchill_error of the input has the name of a column that windchill writes; give "
         "--prefix PREFIX to write the results as PREFIXwindchill_error and the like"}},
+
+      {{"windchill", {"temperature_f", "wind_mph", "new_windchill_c"}, {}, {}, true, "new_"},
+       {"obs.csv:3:3: column new_windchill_c of the input has the name of a column that windchill writes with --prefix "
+        "new_; give another prefix"}},
 
       // The mapping: a pair for no column of the calculator, a quantity mapped twice, a name
       // the header lacks.
