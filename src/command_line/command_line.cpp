@@ -296,6 +296,11 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
   for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
     if (!binding.given[q]) continue;
     const GivenOption& given = *binding.given[q];
+    // An option is given to hold a reading: a missing one is no station constant.
+    if (given.text.find_first_not_of(" \t") == std::string::npos) {
+      return option_name(given.column) + ": no reading in " + command_line::quoted(given.text) +
+             "; give one, or leave the option out to read it from the records";
+    }
     const ReadingValue value =
         arguments.typed_syntax ? read_reading(given.text) : read_strict_reading(given.text, settings.run.decimal_mark);
     if (!value.value) return option_name(given.column) + ": " + value.problem;
