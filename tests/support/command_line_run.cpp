@@ -68,7 +68,7 @@ CommandLineOutput run_command_line(const std::vector<std::string>& arguments, st
   CommandLineOutput result;
   {
     Redirected in(STDIN_FILENO);
-    std::fwrite(input.data(), 1, input.size(), in.file());
+    if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in.file());
     std::fflush(in.file());
     std::rewind(in.file());
     ::lseek(STDIN_FILENO, 0, SEEK_SET);
