@@ -1,7 +1,10 @@
 // -o FILE: the file appears whole, under its name, only when the run ends with status 0 or 1;
-// a run that ends otherwise leaves a file of that name as it was, and nothing beside it.
+// a run that ends otherwise leaves a file of that name as it was, and nothing beside it. A
+// device or a pipe is written as it goes.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,51 @@ TEST(OutputFileTest, ANewFileHasTheModeOfAnyNewFile) {
   struct stat status {};
   ASSERT_EQ(::stat("out.csv", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST(OutputFileTest, AFileReplacedKeepsItsPermissionsAndALinkStaysALink) {
+  const testing::TemporaryFolder folder;
+  folder.write("log.csv", "old");
+  ASSERT_EQ(::chmod("log.csv", 0604), 0);
+  ASSERT_EQ(::symlink("log.csv", "latest.csv"), 0);
+  const testing::CommandLineOutput output = testing::run_command_line(
+      {"windchill", "-o", "latest.csv", "--temperature-f", "50", "--wind-mph", "10", "--csv", "--results-only"});
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(folder.names(), (Names{"latest.csv", "log.csv"}));
+  EXPECT_EQ(folder.read("log.csv"), "windchill_f,windchill_c,windchill_error\n40.52,4.73,\n");
+  struct stat status {};
+  ASSERT_EQ(::lstat("latest.csv", &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(::stat("log.csv", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0604u);
+}
+
+// A device or a pipe is written as it goes: nothing takes its place. (A link to /dev/null, so
+// that a program that did put a file in its place would replace only the link.)
+TEST(OutputFileTest, ADeviceOrAPipeIsWrittenAsItIs) {
+  const testing::TemporaryFolder folder;
+  ASSERT_EQ(::symlink("/dev/null", "null"), 0);
+  const testing::CommandLineOutput to_null =
+      testing::run_command_line({"windchill", "-o", "null"}, "temperature_f,wind_mph\n50,10\n");
+  EXPECT_EQ(to_null.status, 0) << to_null.err;
+  EXPECT_EQ(folder.names(), Names{"null"});
+  struct stat status {};
+  ASSERT_EQ(::stat("null", &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  // Open for reading first, without waiting, so that the run can open it for writing.
+  const int reader = ::open("pipe", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const testing::CommandLineOutput to_pipe =
+      testing::run_command_line({"windchill", "-o", "pipe"}, "temperature_f,wind_mph\n50,10\n");
+  EXPECT_EQ(to_pipe.status, 0) << to_pipe.err;
+  char buffer[4096];
+  const ssize_t got = ::read(reader, buffer, sizeof buffer);
+  ::close(reader);
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0),
+            "temperature_f,wind_mph,windchill_f,windchill_c,windchill_error\n50,10,40.52,4.73,\n");
+  EXPECT_EQ(folder.names(), (Names{"null", "pipe"}));
 }
 
 TEST(OutputFileTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyInputIsRead) {
