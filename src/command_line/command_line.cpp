@@ -302,7 +302,8 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
              "; give one, or leave the option out to read it from the records";
     }
     const ReadingValue value =
-        arguments.typed_syntax ? read_reading(given.text) : read_strict_reading(given.text, settings.run.decimal_mark);
+        arguments.typed_syntax ? read_typed_reading(given.text, settings.run.decimal_mark)
+                               : read_strict_reading(given.text, settings.run.decimal_mark);
     if (!value.value) return option_name(given.column) + ": " + value.problem;
     settings.given[q] = Constant{given, Reading{given.choice, *value.value}};
   }

@@ -304,7 +304,8 @@ class Run {
         continue;
       }
       const ReadingValue value =
-          options_.typed_syntax ? read_reading(field) : read_strict_reading(field, options_.decimal_mark);
+          options_.typed_syntax ? read_typed_reading(field, options_.decimal_mark)
+                                : read_strict_reading(field, options_.decimal_mark);
       if (!value.value) {
         note = place(name, record.line, at) + ": " + printable((*header_)[at]) + ": " + value.problem;
         return Outcome::error;

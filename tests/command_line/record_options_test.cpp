@@ -270,6 +270,12 @@ TEST(RecordOptionsTest, DelimitersAndTheDecimalComma) {
        "temperature_f\twindchill_f\twindchill_c\tmodern_windchill_f\tmodern_windchill_c\twindchill_modern_note\t"
        "windchill_error\n12,5\t-5,563008\t-20,868338\t-0,44\t-18,05\t\t\n",
        ""},
+      {"a decimal comma in the screen's typed syntax, and a point no decimal mark there either",
+       {"windchill", "-d", ";", "--decimal-comma", "--typed-syntax", "--wind-mph", "1D1"},
+       "temperature_f\n5,0D1\n50.0\n", 1,
+       "temperature_f;windchill_f;windchill_c;windchill_error\n5,0D1;40,52;4,73;\n"
+       "50.0;;;\"standard input:3:1: temperature_f: \"\"50.0\"\" is not a number\"\n",
+       "skyreckon: 1 of 2 records has an error; see the windchill_error column\n"},
       {"a decimal comma with the comma delimiter", {"windchill", "--decimal-comma"}, tab_in, 2, "",
        usage_error("--decimal-comma: numbers written 12,5 need another delimiter than the comma; give -d ';' or -t")},
       {"a decimal comma with -d ,", {"windchill", "--decimal-comma", "-d", ","}, tab_in, 2, "",
