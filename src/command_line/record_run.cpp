@@ -216,7 +216,9 @@ class Run {
     for (const std::string& wanted : options_.keep) {
       std::optional<std::size_t> found;
       if (options_.header) {
-        const auto it = std::find(names.begin(), names.end(), wanted);
+        // Names compare without the blanks around them, as the header binds them.
+        const auto it = std::find_if(names.begin(), names.end(),
+                                     [&](std::string_view name) { return trimmed(name) == trimmed(wanted); });
         if (it != names.end()) found = static_cast<std::size_t>(it - names.begin());
       } else {
         std::size_t position = 0;

@@ -125,6 +125,9 @@ TEST(ReadingBindingTest, AHeaderGivesEachQuantityOnceInOneUnit) {
        {2, 1, 1, 3, 2, 1}},
       // The old error column, and a column of another calculator's, pass through.
       {{"windchill", {"error", "temperature_f", "wind_mph", "relative_humidity_error"}}, {1, 2}, {1, 1}},
+      // Blanks and tabs around a name, as loggers write them after the delimiter.
+      {{"windchill", {"station", " temperature_c", "\twind_kt "}}, {1, 2}, {2, 3}},
+      {{"windchill", {" tmpc ", "wind_kt"}, {{"temperature_c", "tmpc"}}}, {0, 1}, {2, 3}},
       // With a prefix, the unprefixed names pass through.
       {{"windchill", {"temperature_f", "wind_mph", "windchill_f", "windchill_error"}, {}, {}, true, "new_"}, {0, 1}, {1, 1}},
       // A mapping reads the log's own name in the pair's unit; a column named after the
@@ -169,6 +172,10 @@ TEST(ReadingBindingTest, AHeaderNamesEveryProblemAtOnce) {
        {"obs.csv:3:6: column station_pressure_mb: the station pressure is given already, as station_pressure_hpa "
         "(column 5); pick one with --column station_pressure_hpa=station_pressure_hpa"}},
 
+      {{"windchill", {"temperature_f", " wind_mph", "wind_kt\t"}},
+       {"obs.csv:3:3: column wind_kt: the wind speed is given already, as wind_mph (column 2); pick one with "
+        "--column wind_mph=wind_mph"}},
+
       // A quantity that none names: its names, and a near one of the header's.
       {{"windchill", {"station", "temperature_f"}},
        {"obs.csv:3: no column for the wind speed; name one of: wind_mph, wind_kmh, wind_kt"}},
@@ -186,6 +193,9 @@ TEST(ReadingBindingTest, AHeaderNamesEveryProblemAtOnce) {
         "obs.csv:3: no column for the humidity reading; name one of: relative_humidity_pct, wet_bulb_f, wet_bulb_c"}},
 
       // A column the run writes: the whole list, after the quantities' problems.
+      {{"windchill", {"temperature_f", "wind_mph", " windchill_c"}},
+       {"obs.csv:3:3: column windchill_c of the input has the name of a column that windchill writes; give --prefix "
+        "PREFIX to write the results as PREFIXwindchill_c and the like"}},
       {{"windchill", {"windchill_f", "temperature_f", "temperature_c", "windchill_error"}},
        {"obs.csv:3:3: column temperature_c: the air temperature is given already, as temperature_f (column 2); pick "
         "one with --column temperature_f=temperature_f",
