@@ -312,8 +312,14 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
   for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
     if (!binding.given[q]) continue;
     const GivenOption& given = *binding.given[q];
+    // An option is given to hold a reading: a missing one is no station constant.
+    if (given.text.find_first_not_of(" \t") == std::string::npos) {
+      return option_name(given.column) + ": no reading in " + command_line::quoted(given.text) +
+             "; give one, or leave the option out to read it from the records";
+    }
     const ReadingValue value =
-        arguments.typed_syntax ? read_reading(given.text) : read_strict_reading(given.text, settings.run.decimal_mark);
+        arguments.typed_syntax ? read_typed_reading(given.text, settings.run.decimal_mark)
+                               : read_strict_reading(given.text, settings.run.decimal_mark);
     if (!value.value) return option_name(given.column) + ": " + value.problem;
     settings.given[q] = Constant{given, Reading{given.choice, *value.value}};
   }
@@ -352,10 +358,28 @@ int run_one_reading(const catalogue::Calculator& calculator, const Settings& set
                       out);
 }
 
-// One reading from the options as a header and one record: the options' columns, then the results.
+// Hands every record on but the first: the header a run writes, when the output is to have none.
+class WithoutHeader final : public RecordWriter {
+ public:
+  explicit WithoutHeader(RecordWriter& out) : out_(out) {}
+  void field(std::string_view text) override {
+    if (!first_) out_.field(text);
+  }
+  void end_record() override {
+    if (!first_) out_.end_record();
+    first_ = false;
+  }
+  void flush() override { out_.flush(); }
+
+ private:
+  RecordWriter& out_;
+  bool first_ = true;
+};
+
+// One reading from the options as a header and one record: the options' columns, then the
+// results. The record is the options' texts under their columns, run with the options as
+// constants, so that a refused reading is named as the option it came from.
 int run_one_record(const catalogue::Calculator& calculator, const Settings& settings, std::FILE* out) {
-  std::string text;
-  CsvWriter records(nullptr, settings.dialect);
   std::string header;
   std::string row;
   const auto quoted_field = [&](std::string_view field) {
@@ -370,36 +394,44 @@ int run_one_record(const catalogue::Calculator& calculator, const Settings& sett
     header += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + std::string(given.column);
     row += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + quoted_field(given.text);
   }
-  text = header + "\n" + row + "\n";
+  std::string text = header + "\n" + row + "\n";
   std::FILE* in = fmemopen(text.data(), text.size(), "r");
   if (in == nullptr) return write_output("", out);
   RecordRunOptions options = settings.run;
-  options.constants.clear();
+  options.constants = settings.given;
+  options.constants_in_records = true;
   options.mapping.clear();
   options.header = true;
   CsvWriter writer(out, settings.dialect);
-  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, writer, stderr);
+  WithoutHeader records(writer);
+  RecordWriter& to = settings.run.header ? static_cast<RecordWriter&>(writer) : records;
+  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, to, stderr);
   std::fclose(in);
   return status;
 }
 
-// The options' names of a calculator, for a suggestion.
+// The options' names of a calculator or of the program, for a suggestion.
 std::vector<std::string> option_names(const CLI::App& command) {
   std::vector<std::string> names;
   for (const CLI::Option* option : command.get_options()) {
     for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    for (const std::string& name : option->get_snames()) names.push_back("-" + name);
   }
   return names;
+}
+
+// "no option WORD", and the option it most likely means.
+std::string no_option(std::string_view word, const CLI::App& command) {
+  std::string message = "no option " + command_line::quoted(word);
+  const std::vector<std::string> names = option_names(command);
+  if (const auto close = suggestion(word.substr(0, word.find('=')), names)) message += "; did you mean " + std::string(*close) + "?";
+  return message;
 }
 
 int run_calculator(const CalculatorArguments& arguments) {
   const catalogue::Calculator& calculator = *arguments.calculator;
   if (const std::vector<std::string> extras = arguments.command->remaining(); !extras.empty()) {
-    std::string message = std::string(calculator.name) + ": no option " + command_line::quoted(extras.front());
-    const std::vector<std::string> names = option_names(*arguments.command);
-    const std::string word = extras.front().substr(0, extras.front().find('='));
-    if (const auto close = suggestion(word, names)) message += "; did you mean " + std::string(*close) + "?";
-    return usage_error(message);
+    return usage_error(std::string(calculator.name) + ": " + no_option(extras.front(), *arguments.command));
   }
   Settings settings;
   if (const std::optional<std::string> problem = settings_of(arguments, settings)) return usage_error(*problem);
@@ -461,6 +493,13 @@ int run_command_line(int argc, char** argv) {
     std::string message = "no calculator is named " + command_line::quoted(first) + "; the calculators are:" + names;
     if (const auto close = suggestion(first, known)) message += "; did you mean " + std::string(*close) + "?";
     return usage_error(message);
+  }
+  // An option before any calculator must be one of the program's own.
+  if (const std::string_view first = argv[1]; first.size() > 1 && first[0] == '-') {
+    const std::vector<std::string> names = option_names(app);
+    if (std::find(names.begin(), names.end(), first.substr(0, first.find('='))) == names.end()) {
+      return usage_error(no_option(first, app));
+    }
   }
 
   try {

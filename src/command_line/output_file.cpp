@@ -13,6 +13,7 @@
 namespace skyreckon::command_line {
 
 Output::~Output() {
+  if (direct_ && stream_ != nullptr) std::fclose(stream_);
   if (!temporary_.empty()) {
     if (stream_ != nullptr) std::fclose(stream_);
     ::unlink(temporary_.c_str());
@@ -20,16 +21,45 @@ Output::~Output() {
 }
 
 std::optional<std::string> Output::open(const std::string& path) {
-  std::vector<char> name(path.begin(), path.end());
+  // A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it is: it cannot appear
+  // whole, and a file put in its place would take its name.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    if (S_ISDIR(target.st_mode)) return printable(path) + ": cannot write: " + std::strerror(EISDIR);
+    std::FILE* stream = std::fopen(path.c_str(), "wb");
+    if (stream == nullptr) return printable(path) + ": cannot write: " + std::strerror(errno);
+    stream_ = stream;
+    direct_ = true;
+    return std::nullopt;
+  }
+  // A symbolic link stays a link: the file it names is the one replaced.
+  std::string real = path;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* resolved = ::realpath(path.c_str(), nullptr); resolved != nullptr) {
+      real = resolved;
+      std::free(resolved);
+    }
+  }
+  const bool existing = ::stat(real.c_str(), &target) == 0;
+
+  std::vector<char> name(real.begin(), real.end());
   const std::string suffix = ".skyreckon-XXXXXX";
   name.insert(name.end(), suffix.begin(), suffix.end());
   name.push_back('\0');
   const int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return printable(path) + ": cannot write: " + std::strerror(errno);
-  // A new file gets the permissions any new file gets, not mkstemp's private ones.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor, 0666 & ~mask);
+  // A file replaced keeps its permissions; a new one gets those any new file gets, not
+  // mkstemp's private ones.
+  mode_t mode = 0;
+  if (existing) {
+    mode = target.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(descriptor, mode);
   std::FILE* stream = ::fdopen(descriptor, "wb");
   if (stream == nullptr) {
     const int error = errno;
@@ -38,12 +68,23 @@ std::optional<std::string> Output::open(const std::string& path) {
     return printable(path) + ": cannot write: " + std::strerror(error);
   }
   stream_ = stream;
-  path_ = path;
+  path_ = real;
+  shown_ = path;
   temporary_ = name.data();
   return std::nullopt;
 }
 
 int Output::finish(int status) {
+  if (direct_) {
+    direct_ = false;
+    std::FILE* stream = stream_;
+    stream_ = nullptr;
+    if (std::fclose(stream) != 0 && status != 2) {
+      std::fprintf(stderr, "skyreckon: %s: cannot write: %s\n", printable(shown_).c_str(), std::strerror(errno));
+      return 2;
+    }
+    return status;
+  }
   if (temporary_.empty()) return status;
   std::FILE* stream = stream_;
   stream_ = nullptr;
@@ -56,7 +97,7 @@ int Output::finish(int status) {
   }
   if (!closed || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
     const int error = closed ? errno : close_error;
-    std::fprintf(stderr, "skyreckon: %s: cannot write: %s\n", printable(path_).c_str(), std::strerror(error));
+    std::fprintf(stderr, "skyreckon: %s: cannot write: %s\n", printable(shown_).c_str(), std::strerror(error));
     ::unlink(temporary_.c_str());
     temporary_.clear();
     return 2;

@@ -103,9 +103,17 @@ class Run {
   long records_with_errors() const { return errors_; }
   long records_with_missing_readings() const { return missing_; }
   long records_written() const { return written_count_; }
+  /// The error column's name as written, with the prefix.
+  const std::string& error_column() const { return written_names_.back(); }
 
  private:
   char decimal_char() const { return options_.decimal_mark == DecimalMark::Comma ? ',' : '.'; }
+
+  // Where a message is about, and ": "; nothing for the record of the options, which has no
+  // file or line of its own.
+  std::string place_of(const std::string& name, long line) const {
+    return options_.constants_in_records ? std::string() : place(name, line) + ": ";
+  }
 
   void records(std::FILE* stream, const std::string& name) {
     // Whatever has been worked out goes out before the run waits for more input.
@@ -170,14 +178,17 @@ class Run {
     }
     const HeaderBinding binding = bind_header(
         calculator_, names,
-        HeaderRequest{name, record.line, options_.header, options_.mapping, constants_view(), written_});
-    if (!binding.problems.empty()) {
+        HeaderRequest{name, record.line, options_.header, options_.mapping,
+                      options_.constants_in_records ? std::span<const std::optional<GivenOption>>{} : constants_view(),
+                      written_, options_.prefix});
+    std::vector<std::string> problems = binding.problems;
+    kept_ = kept_columns(names, name, record.line, problems);
+    if (!problems.empty()) {
       std::string all;
-      for (const std::string& problem : binding.problems) all += (all.empty() ? "" : "\nskyreckon: ") + problem;
+      for (const std::string& problem : problems) all += (all.empty() ? "" : "\nskyreckon: ") + problem;
       throw Unusable{all};
     }
     binding_ = binding;
-    kept_ = kept_columns(names, name, record.line);
     // The switches of today's figures, by their columns, unless an option answers them.
     switch_columns_.assign(modern_.switches.size(), std::nullopt);
     for (std::size_t s = 0; s < modern_.switches.size() && options_.header; ++s) {
@@ -200,18 +211,21 @@ class Run {
     return given_constants_;
   }
 
-  // The input columns that go out: all, or only those kept.
-  std::vector<std::size_t> kept_columns(std::span<const std::string_view> names, const std::string& file, long line) {
+  // The input columns that go out: all, or only those kept; a kept column the input lacks is a
+  // problem.
+  std::vector<std::size_t> kept_columns(std::span<const std::string_view> names, const std::string& file, long line,
+                                        std::vector<std::string>& problems) {
     std::vector<std::size_t> kept;
     if (!options_.results_only) {
       for (std::size_t at = 0; at < names.size(); ++at) kept.push_back(at);
       return kept;
     }
-    std::string problems;
     for (const std::string& wanted : options_.keep) {
       std::optional<std::size_t> found;
       if (options_.header) {
-        const auto it = std::find(names.begin(), names.end(), wanted);
+        // Names compare without the blanks around them, as the header binds them.
+        const auto it = std::find_if(names.begin(), names.end(),
+                                     [&](std::string_view name) { return trimmed(name) == trimmed(wanted); });
         if (it != names.end()) found = static_cast<std::size_t>(it - names.begin());
       } else {
         std::size_t position = 0;
@@ -221,16 +235,15 @@ class Run {
         }
       }
       if (!found) {
-        std::string text = place(file, line) + ": --keep " + quoted(wanted) + ": the input has no such column";
+        std::string text = place_of(file, line) + "--keep " + quoted(wanted) + ": the input has no such column";
         if (options_.header) {
           if (const auto close = suggestion(wanted, names)) text += "; did you mean " + quoted(*close) + "?";
         }
-        problems += (problems.empty() ? "" : "\nskyreckon: ") + text;
+        problems.push_back(std::move(text));
         continue;
       }
       kept.push_back(*found);
     }
-    if (!problems.empty()) throw Unusable{problems};
     return kept;
   }
 
@@ -242,7 +255,7 @@ class Run {
     if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
       note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-             " where the header has " + std::to_string(width);
+             (options_.header ? " where the header has " : " where the first record has ") + std::to_string(width);
       if (record.fields.size() > width) {
         note += "; the fields beyond:";
         for (std::size_t at = width; at < record.fields.size(); ++at) {
@@ -300,7 +313,8 @@ class Run {
         continue;
       }
       const ReadingValue value =
-          options_.typed_syntax ? read_reading(field) : read_strict_reading(field, options_.decimal_mark);
+          options_.typed_syntax ? read_typed_reading(field, options_.decimal_mark)
+                                : read_strict_reading(field, options_.decimal_mark);
       if (!value.value) {
         note = place(name, record.line, at) + ": " + printable((*header_)[at]) + ": " + value.problem;
         return Outcome::error;
@@ -331,7 +345,7 @@ class Run {
     const std::optional<EvaluationError> failed = evaluate(calculator_, readings_, results_);
     if (!failed) return Outcome::results;
     if (!failed->refused_quantity) {
-      note = place(name, record.line) + ": " + failed->message;
+      note = place_of(name, record.line) + failed->message;
     } else if (const std::size_t q = *failed->refused_quantity; q < options_.constants.size() && options_.constants[q]) {
       const GivenOption& given = options_.constants[q]->given;
       note = option_name(given.column) + " " + quoted(given.text) + ": " + failed->message;
@@ -365,7 +379,7 @@ class Run {
 };
 
 // The summary on standard error: how many records miss a reading and how many have an error.
-void summarise(const Run& run, const catalogue::Calculator& calculator, std::FILE* err) {
+void summarise(const Run& run, std::FILE* err) {
   const long errors = run.records_with_errors();
   const long missing = run.records_with_missing_readings();
   if (errors == 0 && missing == 0) return;
@@ -377,7 +391,7 @@ void summarise(const Run& run, const catalogue::Calculator& calculator, std::FIL
   } else {
     text += errors == 1 ? "has an error" : "have an error";
   }
-  if (errors > 0) text += "; see the " + std::string(calculator.error_column) + " column";
+  if (errors > 0) text += "; see the " + run.error_column() + " column";
   std::fprintf(err, "skyreckon: %s\n", text.c_str());
 }
 
@@ -400,7 +414,7 @@ int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, co
     std::fprintf(err, "skyreckon: cannot write the output: %s\n", std::strerror(failure.error));
     return 2;
   }
-  summarise(run, calculator, err);
+  summarise(run, err);
   return run.records_with_errors() > 0 ? 1 : 0;
 }
 
