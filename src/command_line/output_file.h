@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,9 +11,13 @@ namespace skyreckon::command_line {
 /// Where a run's output goes: standard output, or a named file that appears whole. The file is
 /// written under a temporary name beside it and takes its name only when the run ends with
 /// status 0 or 1; a run that ends otherwise leaves a file of that name as it was, and no half
-/// file beside it.
+/// file beside it. That holds for a run ended by SIGHUP, SIGINT, SIGQUIT or SIGTERM too: while
+/// a temporary is open, those signals (unless ignored) remove it and then end the program.
 class Output {
  public:
+  /// The signals that remove the temporary: SIGHUP, SIGINT, SIGQUIT, SIGTERM.
+  static constexpr std::size_t ending_signal_count = 4;
+
   /// Standard output.
   Output() = default;
   ~Output();
@@ -30,6 +36,12 @@ class Output {
   std::FILE* stream_ = stdout;
   std::string path_;       // the file's name; empty for standard output
   std::string temporary_;  // where it is written until the run ends
+  struct sigaction previous_[ending_signal_count] = {};    // their actions before guard_temporary
+  bool guarded_[ending_signal_count] = {};
+
+  // Makes the ending signals remove the temporary; and undoes that, removing it or not.
+  void guard_temporary();
+  void forget_temporary(bool remove);
 };
 
 }  // namespace skyreckon::command_line
