@@ -234,8 +234,9 @@ class Run {
     Outcome outcome = Outcome::results;
     if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
+      // Without a header, the first record sets the width.
       note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-             " where the header has " + std::to_string(width);
+             (options_.header ? " where the header has " : " where the first record has ") + std::to_string(width);
       if (record.fields.size() > width) {
         note += "; the fields beyond:";
         for (std::size_t at = width; at < record.fields.size(); ++at) {
