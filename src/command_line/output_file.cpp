@@ -87,10 +87,16 @@ std::optional<std::string> Output::open(const std::string& path) {
   name.push_back('\0');
   const int descriptor = ::mkstemp(name.data());
   if (descriptor < 0) return printable(path) + ": cannot write: " + std::strerror(errno);
-  // A new file gets the permissions any new file gets, not mkstemp's private ones.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor, 0666 & ~mask);
+  // A file that is there already keeps its permissions; a new file gets the ones any new file
+  // gets, not mkstemp's private ones.
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    ::fchmod(descriptor, existing.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(descriptor, 0666 & ~mask);
+  }
   std::FILE* stream = ::fdopen(descriptor, "wb");
   if (stream == nullptr) {
     const int error = errno;

@@ -12,7 +12,8 @@ namespace skyreckon::command_line {
 /// written under a temporary name beside it and takes its name only when the run ends with
 /// status 0 or 1; a run that ends otherwise leaves a file of that name as it was, and no half
 /// file beside it. That holds for a run ended by SIGHUP, SIGINT, SIGQUIT or SIGTERM too: while
-/// a temporary is open, those signals (unless ignored) remove it and then end the program.
+/// a temporary is open, those signals (unless ignored) remove it and then end the program. A
+/// file replaced keeps its permissions.
 class Output {
  public:
   /// The signals that remove the temporary: SIGHUP, SIGINT, SIGQUIT, SIGTERM.
