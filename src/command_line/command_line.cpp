@@ -155,7 +155,8 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
       ->allow_extra_args(false)
       ->take_all()
       ->group(columns);
-  command->add_option("--columns", arguments.columns_file, "Read such pairs from a file, one a line, # for comments")
+  command->add_option("--columns", arguments.columns_file, "Read such pairs from a file, one a line, # for comments; a pair for a reading that only other "
+                      "calculators take is passed over, so that one file serves a log for all")
       ->type_name("FILE")
       ->group(columns);
   command->add_flag("--no-header", arguments.no_header, "The records have no header row, and the output has none")

@@ -76,6 +76,13 @@ std::vector<std::string_view> input_columns(const catalogue::Calculator& calcula
   return columns;
 }
 
+// Whether some calculator of the catalogue reads a column of this name.
+bool read_by_another(std::string_view column) {
+  const auto calculators = catalogue::calculators();
+  return std::any_of(calculators.begin(), calculators.end(),
+                     [column](const catalogue::Calculator* other) { return unit_of(*other, column).has_value(); });
+}
+
 class HeaderBinder {
  public:
   HeaderBinder(const catalogue::Calculator& calculator, std::span<const std::string_view> header,
@@ -108,12 +115,14 @@ class HeaderBinder {
   void problem(std::string text) { binding_.problems.push_back(std::move(text)); }
 
   // Each quantity's pair, if one maps it; a pair for no column of the calculator, or a second
-  // pair for the same quantity, is a problem.
+  // pair for the same quantity, is a problem. A mapping file describes a log, not one
+  // calculator: its pairs for columns that only other calculators read are passed over.
   std::vector<const MappedColumn*> mapped_quantities() {
     std::vector<const MappedColumn*> mapped(calculator_.quantities.size(), nullptr);
     const std::vector<std::string_view> known = input_columns(calculator_);
     for (const MappedColumn& column : request_.mapping) {
       const std::optional<UnitOf> unit = unit_of(calculator_, column.pair.quantity_unit);
+      if (!unit && column.line > 0 && read_by_another(column.pair.quantity_unit)) continue;
       if (!unit) {
         std::string text = "--column " + column.pair.quantity_unit + "=" + column.pair.name + ": " +
                            std::string(calculator_.name) + " reads no column " + column.pair.quantity_unit;

@@ -254,6 +254,7 @@ class Run {
     Outcome outcome = Outcome::results;
     if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
+      // Without a header, the first record sets the width.
       note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
              (options_.header ? " where the header has " : " where the first record has ") + std::to_string(width);
       if (record.fields.size() > width) {
