@@ -23,7 +23,10 @@ constexpr Quantity quantities[] = {
     {"indoor temperature", indoor_units},   {"wind speed", wind_units},
     {"station pressure", station_pressure_units}, {"humidity reading", humidity_reading_units}};
 
-std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
+// Whether the wet bulb is iced: yes or no, or nothing for the rule (iced below 0 C).
+constexpr std::string_view modern_switches[] = {"wet_bulb_iced"};
+
+std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r, ModernSwitches switches) {
   standards::AirPropertiesReadings readings{metres(r[0]), celsius(r[1]), mph(r[3]), millibars(r[4])};
   if (r[5].choice == 1.0f) {
     readings.humidity_reading = standards::HumidityReading::relative_humidity;
@@ -33,6 +36,7 @@ std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
     // Choice 2 is a wet bulb in Fahrenheit, 3 one in Celsius.
     readings.humidity = r[5].choice == 2.0f ? standards::celsius_from_fahrenheit(r[5].value) : r[5].value;
   }
+  if (!switches.empty()) readings.wet_bulb_iced = switches[0];
   return listed(standards::air_properties_figures(readings));
 }
 
@@ -46,7 +50,7 @@ constinit const Calculator air_properties_entry{
     .quantities = quantities,
     .report = air_properties::report_layout,
     .run = air_properties::run,
-    .modern = {standards::air_properties_columns, modern_figures},
+    .modern = {standards::air_properties_columns, modern_figures, modern_switches},
     .error_column = "air_properties_error",
     .modern_note_column = "air_properties_modern_note",
 };

@@ -29,7 +29,7 @@ constexpr Quantity quantities[] = {
     {"700 mb dew point", dew_point_700_units},  {"500 mb temperature", temperature_500_units},
     {"mean sea-level pressure", sea_level_units}};
 
-std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
+std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r, ModernSwitches /*switches*/) {
   return listed(standards::air_stability_figures(
       {metres(r[0]), celsius(r[1]), celsius(r[2]), celsius(r[3]), celsius(r[4]), celsius(r[7]), millibars(r[8])}));
 }

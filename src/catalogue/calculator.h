@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,19 @@ struct ScreenEntry {
   bool restart_clears_screen;  ///< Y starts the next run on a cleared screen (a run from the menu always starts on one)
 };
 
+/// What an observer may say of a reading for today's figures alone, yes or no, per switch of
+/// ModernFigures::switches in its order; nothing where the reading says nothing.
+using ModernSwitches = std::span<const std::optional<bool>>;
+
 /// Today's figures beside a calculator's own: the columns they fill, and the figures of the
 /// readings as given, converted to the formulas' units in extended precision, one per column
 /// in their order.
 struct ModernFigures {
   std::span<const standards::Column> columns;
-  std::vector<standards::NamedFigure> (*of)(std::span<const Reading> readings);
+  std::vector<standards::NamedFigure> (*of)(std::span<const Reading> readings, ModernSwitches switches);
+  /// The yes-or-no columns (and options) that today's figures take besides the readings, e.g.
+  /// wet_bulb_iced.
+  std::span<const std::string_view> switches = {};
 };
 
 /// A calculator, everything every way in needs of it: the screen, the command line and any

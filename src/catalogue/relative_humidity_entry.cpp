@@ -11,7 +11,7 @@ namespace {
 // On the screen one scale serves both temperatures; here each has its own.
 constexpr Quantity quantities[] = {{"air temperature", temperature_units}, {"dew point", dew_point_units}};
 
-std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
+std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r, ModernSwitches /*switches*/) {
   return listed(standards::relative_humidity_figures({celsius(r[0]), celsius(r[1])}));
 }
 

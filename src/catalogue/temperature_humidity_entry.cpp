@@ -10,7 +10,7 @@ namespace {
 
 constexpr Quantity quantities[] = {{"air temperature", temperature_units}, {"relative humidity", humidity_units}};
 
-std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
+std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r, ModernSwitches /*switches*/) {
   return listed(standards::temperature_humidity_figures({fahrenheit(r[0]), r[1].value}));
 }
 

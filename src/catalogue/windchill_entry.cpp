@@ -10,7 +10,7 @@ namespace {
 
 constexpr Quantity quantities[] = {{"air temperature", temperature_units}, {"wind speed", wind_units}};
 
-std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r) {
+std::vector<standards::NamedFigure> modern_figures(std::span<const Reading> r, ModernSwitches /*switches*/) {
   return listed(standards::windchill_figures({fahrenheit(r[0]), mph(r[1])}));
 }
 

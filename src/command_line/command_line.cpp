@@ -79,6 +79,7 @@ struct CalculatorArguments {
   bool typed_syntax = false;
   std::string prefix;
   bool full_digits = false;
+  std::vector<std::string> switches;  // per switch of today's figures, its option's text
 };
 
 // Column names after a blank each, in lines of at most 78 characters that start with a blank.
@@ -137,6 +138,13 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
                     "Show records per second on standard error while reading, and the time left for a file");
   command->add_flag("--modern", arguments.modern,
                     "Add today's standard figures beside the historic ones (modern_ columns in CSV)");
+  arguments.switches.resize(calculator.modern.switches.size());
+  for (std::size_t s = 0; s < calculator.modern.switches.size(); ++s) {
+    command->add_option(option_name(calculator.modern.switches[s]), arguments.switches[s],
+                        "For today's figures: yes or no for every record, instead of the column " +
+                            std::string(calculator.modern.switches[s]) + " (default: iced below 0 C)")
+        ->type_name("yes|no");
+  }
   command->add_option("FILE", arguments.files, "CSV files to read in order; - is standard input")->type_name("");
   const std::string columns = "Columns";
   command->add_option("--column", arguments.columns,
@@ -198,24 +206,21 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
   command->footer(results_footer(calculator));
 }
 
-// Today's figures after the report, a line each, and why any is missing.
-std::string modern_lines(const catalogue::Calculator& calculator, std::span<const Reading> readings) {
-  const std::vector<standards::NamedFigure> figures = calculator.modern.of(readings);
+// Today's figures after the report, a line each, and the notes on them.
+std::string modern_lines(const catalogue::Calculator& calculator, std::span<const Reading> readings,
+                         catalogue::ModernSwitches switches) {
+  const std::vector<standards::NamedFigure> figures = calculator.modern.of(readings, switches);
   std::string text = "\nBy today's standards\n";
   for (const standards::NamedFigure& figure : figures) {
-    char line[160];
-    const std::string label(figure.column.label);
-    if (figure.figure.value && !figure.column.unit.empty()) {
-      std::snprintf(line, sizeof line, "%-44s %9s %s\n", label.c_str(),
-                    standards::figure_text(figure.figure).c_str(), std::string(figure.column.unit).c_str());
-    } else {
-      std::snprintf(line, sizeof line, "%-44s %9s\n", label.c_str(),
-                    figure.figure.value ? standards::figure_text(figure.figure).c_str() : "-");
-    }
-    text += line;
+    std::string line(figure.column.label);
+    if (line.size() < 44) line.resize(44, ' ');
+    const std::string value = figure.figure.value ? standards::figure_text(figure.figure) : "-";
+    line += std::string(value.size() < 9 ? 10 - value.size() : 1, ' ') + value;
+    if (figure.figure.value && !figure.column.unit.empty()) line += " " + std::string(figure.column.unit);
+    text += line + "\n";
   }
   const std::string notes = standards::notes_of(figures);
-  if (!notes.empty()) text += "Not given: " + notes + "\n";
+  if (!notes.empty()) text += "Notes: " + notes + "\n";
   return text;
 }
 
@@ -266,6 +271,17 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
   settings.run.keep = arguments.keep;
   settings.run.full_digits = arguments.full_digits;
   if (!arguments.keep.empty() && !arguments.results_only) return "--keep names the columns kept with --results-only";
+
+  for (std::size_t s = 0; s < arguments.switches.size(); ++s) {
+    settings.run.switches.emplace_back();
+    if (arguments.switches[s].empty()) continue;
+    const std::optional<std::optional<bool>> answer = switch_answer(arguments.switches[s]);
+    if (!answer || !*answer) {
+      return option_name(calculator.modern.switches[s]) + ": " + command_line::quoted(arguments.switches[s]) +
+             " is neither yes nor no";
+    }
+    settings.run.switches.back() = *answer;
+  }
 
   // The mapping: the file's pairs first, then each --column.
   if (!arguments.columns_file.empty()) {
@@ -332,7 +348,8 @@ int run_one_reading(const catalogue::Calculator& calculator, const Settings& set
     std::fprintf(stderr, "skyreckon: %s%s\n", where.c_str(), failed->message.c_str());
     return 1;
   }
-  return write_output(modern ? report.text() + modern_lines(calculator, readings) : report.text(), out);
+  return write_output(modern ? report.text() + modern_lines(calculator, readings, settings.run.switches) : report.text(),
+                      out);
 }
 
 // One reading from the options as a header and one record: the options' columns, then the results.

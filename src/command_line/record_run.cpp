@@ -178,6 +178,13 @@ class Run {
     }
     binding_ = binding;
     kept_ = kept_columns(names, name, record.line);
+    // The switches of today's figures, by their columns, unless an option answers them.
+    switch_columns_.assign(modern_.switches.size(), std::nullopt);
+    for (std::size_t s = 0; s < modern_.switches.size() && options_.header; ++s) {
+      if (s < options_.switches.size() && options_.switches[s]) continue;
+      const auto found = std::find(names.begin(), names.end(), modern_.switches[s]);
+      if (found != names.end()) switch_columns_[s] = static_cast<std::size_t>(found - names.begin());
+    }
     if (options_.header) {
       for (const std::size_t at : kept_) writer_.field(record.fields[at]);
       for (const std::string_view column : written_) writer_.field(column);
@@ -264,7 +271,7 @@ class Run {
       for (std::size_t at = 0; at <= modern_.columns.size(); ++at) writer_.field("");
       return;
     }
-    const std::vector<standards::NamedFigure> figures = modern_.of(readings_);
+    const std::vector<standards::NamedFigure> figures = modern_.of(readings_, switches_);
     for (const standards::NamedFigure& figure : figures) {
       std::string text = standards::figure_text(figure.figure);
       if (decimal_char() != '.') std::replace(text.begin(), text.end(), '.', decimal_char());
@@ -300,6 +307,23 @@ class Run {
       }
       readings_[q] = Reading{binding_.choice[q], *value.value};
     }
+    if (options_.modern && !modern_.switches.empty()) {
+      switches_.assign(modern_.switches.size(), std::nullopt);
+      for (std::size_t s = 0; s < modern_.switches.size(); ++s) {
+        if (s < options_.switches.size() && options_.switches[s]) {
+          switches_[s] = options_.switches[s];
+        } else if (switch_columns_[s]) {
+          const std::size_t at = *switch_columns_[s];
+          const std::optional<std::optional<bool>> answer = switch_answer(record.fields[at]);
+          if (!answer) {
+            note = place(name, record.line, at) + ": " + printable((*header_)[at]) + ": " + quoted(record.fields[at]) +
+                   " is neither yes nor no";
+            return Outcome::error;
+          }
+          switches_[s] = *answer;
+        }
+      }
+    }
     if (!missing.empty()) {
       note = "missing reading: " + missing;
       return Outcome::missing;
@@ -332,6 +356,8 @@ class Run {
   std::optional<std::vector<std::string>> header_;
   HeaderBinding binding_;  // where each quantity's readings stand in the records
   std::vector<std::size_t> kept_;
+  std::vector<std::optional<std::size_t>> switch_columns_;  // per switch of today's figures
+  std::vector<std::optional<bool>> switches_;               // their answers for the record
   std::vector<Reading> readings_;
   long errors_ = 0;
   long missing_ = 0;
@@ -379,6 +405,21 @@ int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, co
 }
 
 }  // namespace
+
+std::optional<std::optional<bool>> switch_answer(std::string_view text) {
+  const std::string_view answer = trimmed(text);
+  const auto is = [&](std::string_view word) {
+    return answer.size() == word.size() &&
+           std::equal(answer.begin(), answer.end(), word.begin(), [](char a, char b) { return (a | 0x20) == b; });
+  };
+  std::optional<std::optional<bool>> result;
+  if (answer.empty()) {
+    result.emplace();
+  } else if (is("yes") || is("no")) {
+    result.emplace(is("yes"));
+  }
+  return result;
+}
 
 int run_records(const catalogue::Calculator& calculator, std::span<const std::string> files, const Dialect& dialect,
                 const RecordRunOptions& options, RecordWriter& out, std::FILE* err) {

@@ -36,7 +36,14 @@ struct RecordRunOptions {
   bool results_only = false;              ///< of the input's columns, only the kept ones
   std::vector<std::string> keep;          ///< the input columns kept with results_only
   bool full_digits = false;               ///< each result as held, not rounded to its report field
+  /// Per switch of today's figures (e.g. wet_bulb_iced), its answer for every record, given as an
+  /// option; otherwise each record's column of that name, if the input has one.
+  std::vector<std::optional<bool>> switches;
 };
+
+/// A yes-or-no field of a switch of today's figures: yes or no in any case, empty for none;
+/// anything else is no answer.
+std::optional<std::optional<bool>> switch_answer(std::string_view text);
 
 /// Reads the readings of a calculator from the records of files in order ("-" is standard
 /// input), written in `dialect`, and writes each record with its results to `out`, which

@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "standards/units.h"
+
 namespace skyreckon::standards {
+namespace {
+
+/// A figure in F brought to C, or the figure without a value as it is.
+Figure in_celsius(const Figure& fahrenheit) {
+  if (!fahrenheit.value) return fahrenheit;
+  return known(celsius_from_fahrenheit(*fahrenheit.value), fahrenheit.note);
+}
+
+}  // namespace
 
 Figure wind_chill_f(long double temp_f, long double wind_mph) {
   if (temp_f > wind_chill_warmest_f) return unknown(note::wind_chill_too_warm_f);
@@ -20,6 +31,8 @@ Figure wind_chill_c(long double temp_c, long double wind_kmh) {
 
 Figure heat_index_f(long double temp_f, long double rel_humidity) {
   if (!(rel_humidity >= 0 && rel_humidity <= 100)) return unknown(note::humidity_outside_percent);
+  if (!(temp_f >= heat_index_coolest_f)) return unknown(note::heat_index_too_cool);
+  if (temp_f > heat_index_hottest_air_f) return unknown(note::heat_index_air_beyond_chart);
   const long double t = temp_f;
   const long double rh = rel_humidity;
   const long double simple = 0.5L * (t + 61.0L + (t - 68.0L) * 1.2L + rh * 0.094L);
@@ -37,9 +50,26 @@ Figure heat_index_f(long double temp_f, long double rel_humidity) {
   return known(index);
 }
 
-Figure humidex(long double temp_c, long double dew_point_c) {
-  const long double vapour = 6.11L * std::exp(5417.7530L * (1 / 273.16L - 1 / (dew_point_c + 273.16L)));
+Figure heat_index_c(long double temp_c, long double rel_humidity) {
+  return in_celsius(heat_index_f(fahrenheit_from_celsius(temp_c), rel_humidity));
+}
+
+Figure humidex_c(long double temp_c, long double dew_point_c) {
+  if (!(temp_c >= humidex_coolest_c)) return unknown(note::humidex_too_cool);
+  const long double dew_point_k = kelvin_from_celsius(dew_point_c);
+  if (!(dew_point_k > 0)) return unknown(note::dew_point_below_absolute_zero);
+  const long double vapour = 6.11L * std::exp(5417.7530L * (1 / 273.16L - 1 / dew_point_k));
   return known(temp_c + 0.5555L * (vapour - 10.0L));
+}
+
+Figure apparent_temperature_f(long double temp_f, long double rel_humidity, long double wind_mph) {
+  if (temp_f <= wind_chill_warmest_f && wind_mph > wind_chill_lightest_mph) return wind_chill_f(temp_f, wind_mph);
+  if (temp_f >= heat_index_coolest_f) return heat_index_f(temp_f, rel_humidity);
+  return known(temp_f);
+}
+
+Figure apparent_temperature_c(long double temp_c, long double rel_humidity, long double wind_mph) {
+  return in_celsius(apparent_temperature_f(fahrenheit_from_celsius(temp_c), rel_humidity, wind_mph));
 }
 
 }  // namespace skyreckon::standards

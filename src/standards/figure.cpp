@@ -5,7 +5,7 @@ namespace skyreckon::standards {
 std::string notes_of(std::span<const NamedFigure> figures) {
   std::string notes;
   for (const NamedFigure& named : figures) {
-    if (named.figure.value) continue;
+    if (named.figure.note.empty()) continue;
     if (!notes.empty()) notes += "; ";
     notes += named.column.name;
     notes += ": ";

@@ -13,19 +13,22 @@ namespace skyreckon::standards {
 namespace note {
 inline constexpr std::string_view not_finite = "no finite value";
 inline constexpr std::string_view no_pressure = "a pressure not above 0";
+inline constexpr std::string_view vapour_above_pressure = "vapour pressure not below the air pressure";
 }  // namespace note
 
 /// One figure by today's standards: its value, or none and the reason.
 struct Figure {
   std::optional<long double> value;
-  std::string_view note;  ///< why there is no value; empty when there is one
+  /// Without a value, why there is none; beside a value, which form of its formula gave it
+  /// where the reading left a choice (an iced or a water wet bulb); else empty.
+  std::string_view note;
 };
 
-/// A figure with a value; a value that is not finite (an overflow, a power of a negative)
-/// becomes a figure without one.
-inline Figure known(long double value) {
+/// A figure with a value, and the form that gave it if that needs saying; a value that is not
+/// finite (an overflow, a power of a negative) becomes a figure without one.
+inline Figure known(long double value, std::string_view form = {}) {
   if (!std::isfinite(value)) return Figure{std::nullopt, note::not_finite};
-  return Figure{value, {}};
+  return Figure{value, form};
 }
 
 /// A figure without a value, for the reason given.
@@ -51,8 +54,8 @@ struct NamedFigure {
   Figure figure;
 };
 
-/// The notes of the figures without a value, "name: note" each, joined by "; ", in the
-/// list's order; empty when every figure has its value.
+/// The notes of the figures, "name: note" each, joined by "; ", in the list's order: why a
+/// figure has no value, or which form gave it; empty when no figure has a note.
 std::string notes_of(std::span<const NamedFigure> figures);
 
 }  // namespace skyreckon::standards

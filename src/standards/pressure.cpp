@@ -40,11 +40,17 @@ long double virtual_temperature_k(long double temp_c, long double vapour_pressur
   return kelvin_from_celsius(temp_c) / (1 - vapour_pressure_hpa / pressure_hpa * (1 - molar_mass_ratio));
 }
 
-Figure air_density(long double pressure_hpa, long double temp_c, long double vapour_pressure_hpa) {
+Figure virtual_temperature_c(long double temp_c, long double vapour_pressure_hpa, long double pressure_hpa) {
+  if (!(pressure_hpa > 0)) return unknown(note::no_pressure);
+  if (!(vapour_pressure_hpa < pressure_hpa)) return unknown(note::vapour_above_pressure);
+  return known(celsius_from_kelvin(virtual_temperature_k(temp_c, vapour_pressure_hpa, pressure_hpa)));
+}
+
+Figure air_density_g_m3(long double pressure_hpa, long double temp_c, long double vapour_pressure_hpa) {
   if (!(pressure_hpa > 0)) return unknown(note::no_pressure);
   const long double virtual_temp = virtual_temperature_k(temp_c, vapour_pressure_hpa, pressure_hpa);
   if (!(virtual_temp > 0)) return unknown(note::below_absolute_zero);
-  return known(100.0L * pressure_hpa / (dry_air_gas_constant * virtual_temp));
+  return known(1000.0L * 100.0L * pressure_hpa / (dry_air_gas_constant * virtual_temp));
 }
 
 }  // namespace skyreckon::standards

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "standards/figure.h"
+#include "standards/humidity.h"
 
 // Pressure and density at a station: the reduction to sea level and back by the hypsometric
 // equation, the altimeter setting of the US National Weather Service, and the density of moist
@@ -13,8 +14,6 @@ namespace skyreckon::standards {
 inline constexpr long double standard_gravity = 9.80665L;
 /// The gas constant of dry air, J/(kg K).
 inline constexpr long double dry_air_gas_constant = 287.05L;
-/// The ratio of the molar masses of water and dry air.
-inline constexpr long double molar_mass_ratio = 0.62198L;
 /// The standard atmosphere's temperature lapse rate below 11 km, K per metre.
 inline constexpr long double standard_lapse_rate = 0.0065L;
 
@@ -30,7 +29,7 @@ long double mean_column_temperature_k(long double temp_c, long double elevation_
 
 /// The station pressure reduced to sea level, hPa, by the hypsometric equation over a column
 /// of the mean temperature Tm (mean_column_temperature_k): p exp(g z / (Rd Tm)), g = 9.80665,
-/// Rd = 287.05 (WMO-No. 8, Part I, chapter 3). Empty for a pressure or Tm not above zero.
+/// Rd = 287.05 (WMO-No. 8, Volume I, chapter 3). Empty for a pressure or Tm not above zero.
 Figure sea_level_pressure(long double station_pressure_hpa, long double elevation_m, long double temp_c);
 
 /// The same reduction the other way, hPa: the station pressure under a sea-level pressure,
@@ -44,11 +43,17 @@ Figure station_pressure(long double sea_level_pressure_hpa, long double elevatio
 Figure altimeter_setting(long double station_pressure_hpa, long double elevation_m);
 
 /// The virtual temperature, K, of air at t (C) holding vapour at e in air at p (both hPa):
-/// T / (1 - (e / p) (1 - 0.62198)).
+/// T / (1 - (e / p) (1 - 0.62198)), which is the guide's T (1 + r / 0.62198) / (1 + r) with
+/// r = 0.62198 e / (p - e) (WMO-No. 8, Annex 4.B).
 long double virtual_temperature_k(long double temp_c, long double vapour_pressure_hpa, long double pressure_hpa);
 
-/// The density of moist air, kg/m3, at p (hPa) and t (C) with vapour at e (hPa): the gas law
-/// with the virtual temperature, 100 p / (Rd Tv). Empty for a pressure not above zero.
-Figure air_density(long double pressure_hpa, long double temp_c, long double vapour_pressure_hpa);
+/// The same virtual temperature in degrees C, Tv - 273.15, of moist air at p (hPa) holding
+/// vapour at e' (hPa). Empty for a pressure not above zero or a vapour pressure not below it.
+Figure virtual_temperature_c(long double temp_c, long double vapour_pressure_hpa, long double pressure_hpa);
+
+/// The density of moist air, g/m3, at p (hPa) and t (C) with vapour at e (hPa): the gas law
+/// with the virtual temperature, 1000 * 100 p / (Rd Tv), Rd = 287.05 J/(kg K). In grams so
+/// that two decimals resolve 1e-5 of it. Empty for a pressure not above zero.
+Figure air_density_g_m3(long double pressure_hpa, long double temp_c, long double vapour_pressure_hpa);
 
 }  // namespace skyreckon::standards

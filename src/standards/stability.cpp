@@ -28,7 +28,7 @@ long double saturation_mixing_ratio(long double temp_c, long double pressure_hpa
 
 long double bolton_vapour_pressure(long double temp_c) { return 6.112L * std::exp(17.67L * temp_c / (temp_c + 243.5L)); }
 
-Figure mixing_ratio(long double vapour_pressure_hpa, long double pressure_hpa) {
+Figure bolton_mixing_ratio_g_kg(long double vapour_pressure_hpa, long double pressure_hpa) {
   if (!(vapour_pressure_hpa < pressure_hpa)) return unknown(note::vapour_above_pressure);
   return known(1000 * bolton_molar_mass_ratio * vapour_pressure_hpa / (pressure_hpa - vapour_pressure_hpa));
 }
@@ -45,17 +45,17 @@ Figure lcl_pressure(long double temp_c, long double dew_point_c, long double pre
   if (!(pressure_hpa > 0)) return unknown(note::no_pressure);
   const Figure lcl = lcl_temperature(temp_c, dew_point_c);
   if (!lcl.value) return lcl;
-  const Figure r = mixing_ratio(bolton_vapour_pressure(dew_point_c), pressure_hpa);
+  const Figure r = bolton_mixing_ratio_g_kg(bolton_vapour_pressure(dew_point_c), pressure_hpa);
   if (!r.value) return r;
   return known(pressure_hpa *
                std::pow(kelvin_from_celsius(*lcl.value) / kelvin_from_celsius(temp_c), 1 / moist_kappa(*r.value)));
 }
 
-Figure equivalent_potential_temperature(long double temp_c, long double dew_point_c, long double pressure_hpa) {
+Figure equivalent_potential_temperature_k(long double temp_c, long double dew_point_c, long double pressure_hpa) {
   if (!(pressure_hpa > 0)) return unknown(note::no_pressure);
   const Figure lcl = lcl_temperature(temp_c, dew_point_c);
   if (!lcl.value) return lcl;
-  const Figure r = mixing_ratio(bolton_vapour_pressure(dew_point_c), pressure_hpa);
+  const Figure r = bolton_mixing_ratio_g_kg(bolton_vapour_pressure(dew_point_c), pressure_hpa);
   if (!r.value) return r;
   return known(theta_e(kelvin_from_celsius(temp_c), pressure_hpa, *r.value, kelvin_from_celsius(*lcl.value)));
 }
@@ -66,7 +66,7 @@ LiftedParcel lifted_parcel(long double temp_c, long double dew_point_c, long dou
   if (pressure_hpa < top_pressure_hpa) return {{unknown(note::parcel_starts_above)}};
   const Figure lcl_p = lcl_pressure(temp_c, dew_point_c, pressure_hpa);
   if (!lcl_p.value) return {{lcl_p}};
-  const long double r = *mixing_ratio(bolton_vapour_pressure(dew_point_c), pressure_hpa).value;
+  const long double r = *bolton_mixing_ratio_g_kg(bolton_vapour_pressure(dew_point_c), pressure_hpa).value;
   const long double temp_k = kelvin_from_celsius(temp_c);
 
   if (top_pressure_hpa >= *lcl_p.value) {

@@ -30,7 +30,6 @@ inline constexpr long double parcel_warmest_above_lcl_k = 5.0L;
 namespace note {
 inline constexpr std::string_view dew_point_above_temperature = "dew point above the temperature";
 inline constexpr std::string_view dew_point_too_cold = "dew point at or below 56 K outside Bolton's formula";
-inline constexpr std::string_view vapour_above_pressure = "vapour pressure not below the air pressure";
 inline constexpr std::string_view parcel_starts_above = "the parcel starts above the level it is lifted to";
 inline constexpr std::string_view no_parcel_solution = "no parcel temperature solves its equation";
 inline constexpr std::string_view parcel_unsettled = "the parcel search did not settle";
@@ -40,9 +39,10 @@ inline constexpr std::string_view parcel_unsettled = "the parcel search did not 
 /// (Bolton, eq. 10; within 0.1 % of Wexler's values from -30 to 35 C).
 long double bolton_vapour_pressure(long double temp_c);
 
-/// The mixing ratio, g/kg, of vapour at e in air at p (hPa): 1000 * 0.622 e / (p - e).
+/// The mixing ratio, g/kg, of vapour at e in air at p (hPa), as Bolton takes it:
+/// 1000 * 0.622 e / (p - e).
 /// Empty where e is not below p.
-Figure mixing_ratio(long double vapour_pressure_hpa, long double pressure_hpa);
+Figure bolton_mixing_ratio_g_kg(long double vapour_pressure_hpa, long double pressure_hpa);
 
 /// The temperature of the lifting condensation level, C, of air at t with dew point td (C):
 /// 1 / (1 / (Td - 56) + ln(T / Td) / 800) + 56, T and Td in kelvin (Bolton, eq. 15). Empty for
@@ -57,7 +57,7 @@ Figure lcl_pressure(long double temp_c, long double dew_point_c, long double pre
 /// The equivalent potential temperature, K, of air at t with dew point td (C) at p (hPa):
 /// T (1000 / p)^(0.2854 (1 - 0.28e-3 r)) exp((3.376 / TL - 0.00254) r (1 + 0.81e-3 r)),
 /// T and TL in kelvin, r in g/kg (Bolton, eq. 43), TL by eq. 15.
-Figure equivalent_potential_temperature(long double temp_c, long double dew_point_c, long double pressure_hpa);
+Figure equivalent_potential_temperature_k(long double temp_c, long double dew_point_c, long double pressure_hpa);
 
 /// A parcel lifted from one pressure to a lower one.
 struct LiftedParcel {

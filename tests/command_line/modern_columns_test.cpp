@@ -52,14 +52,14 @@ TEST(ModernColumnsTest, EveryUnitReachesTheSameFigure) {
        {"modern_windchill_f", "modern_windchill_c"}},
       {"windchill", "temperature_f,wind_mph\n14,23.0156\n", "temperature_f,wind_kt\n14,20\n", {"modern_windchill_f"}},
       {"temperature-humidity", "temperature_f,humidity_pct\n86,80\n", "temperature_c,humidity_pct\n30,80\n",
-       {"modern_heat_index_f", "modern_humidex"}},
+       {"modern_heat_index_f", "modern_humidex_c"}},
       {"relative-humidity", "temperature_f,dew_point_f\n14,-4\n", "temperature_c,dew_point_c\n-10,-20\n",
        {"modern_relative_humidity_pct", "modern_relative_humidity_ice_pct", "modern_frost_point_c"}},
       {"air-properties",
        "elevation_ft,temperature_f,indoor_temperature_f,wind_mph,pressure_in,humidity_pct\n1000,68,68,10,29.5300,50\n",
        "elevation_m,temperature_c,indoor_temperature_c,wind_kmh,pressure_mb,humidity_pct\n304.8,20,20,16.09344,1000.0,50\n",
        {"modern_dew_point_c", "modern_wet_bulb_c", "modern_sea_level_pressure_mb", "modern_altimeter_mb",
-        "modern_air_density_kg_m3"}},
+        "modern_air_density_g_m3"}},
       {"air-properties",
        "elevation_m,temperature_c,indoor_temperature_c,wind_mph,pressure_mb,wet_bulb_f\n0,20,20,10,1013.25,59\n",
        "elevation_m,temperature_c,indoor_temperature_c,wind_mph,pressure_mb,wet_bulb_c\n0,20,20,10,1013.25,15\n",
@@ -69,7 +69,7 @@ TEST(ModernColumnsTest, EveryUnitReachesTheSameFigure) {
        "temperature_500_f,sea_level_pressure_in\n1000,77,59,59,50,41,23,5,30.00\n",
        "elevation_m,temperature_c,dew_point_c,temperature_850_c,dew_point_850_c,temperature_700_c,dew_point_700_c,"
        "temperature_500_c,sea_level_pressure_mb\n304.8,25,15,15,10,5,-5,-15,1015.9166\n",
-       {"modern_lcl_temperature_c", "modern_parcel_500_c", "modern_lifted_index", "modern_showalter_index",
+       {"modern_lcl_temperature_c", "modern_parcel_temperature_c", "modern_lifted_index", "modern_showalter_index",
         "modern_total_totals"}},
   };
   for (const Case& c : cases) {

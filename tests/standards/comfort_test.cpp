@@ -5,7 +5,9 @@
 #include <array>
 #include <string>
 
+#include "standards/expected_figures.h"
 #include "standards/figure_checks.h"
+#include "standards/units.h"
 
 namespace skyreckon::standards {
 namespace {
@@ -175,12 +177,13 @@ TEST(HeatIndexTest, PublishedValuesOfTheAlgorithm) {
 // at that switch the regression takes over within its error; each adjustment vanishes at the
 // edge it is defined to.
 TEST(HeatIndexTest, TheSwitchAndTheEdgesOfTheAdjustments) {
-  // 0.5 (t + 61 + 1.2 (t - 68) + 0.094 rh) averaged with t is 80 F at 50 % for
-  // t = 167.95 / 2.1 (79.98 F), where the simple formula gives 80.02 F.
-  const long double switch_f = 167.95L / 2.1L;
-  const long double simple = testing::value_of(heat_index_f(switch_f - 1e-6L, 50));
-  EXPECT_EQ(two_decimals(heat_index_f(switch_f - 1e-6L, 50)), "80.02");
-  EXPECT_NEAR(testing::value_of(heat_index_f(switch_f + 1e-6L, 50)), simple, 1.3L);
+  // 0.5 (t + 61 + 1.2 (t - 68) + 0.094 rh) averaged with t is 80 F at 20 % for
+  // t = 169.36 / 2.1 (80.65 F), where the simple formula gives 160 - t, 79.35 F. (At 50 % the
+  // switch comes at 79.98 F, in air too cool for the index.)
+  const long double switch_f = 169.36L / 2.1L;
+  const long double simple = testing::value_of(heat_index_f(switch_f - 1e-6L, 20));
+  EXPECT_EQ(two_decimals(heat_index_f(switch_f - 1e-6L, 20)), "79.35");
+  EXPECT_NEAR(testing::value_of(heat_index_f(switch_f + 1e-6L, 20)), simple, 1.3L);
 
   struct Edge {
     const char* edge;
@@ -202,14 +205,20 @@ TEST(HeatIndexTest, TheSwitchAndTheEdgesOfTheAdjustments) {
   EXPECT_GT(testing::value_of(heat_index_f(80, 100)), 87.5L);
 }
 
-// Beyond the chart's 137 F, and for a humidity that is not a percentage, there is no value.
+// The heat index is given as the NWS chart gives it: for air from 80 F (where the chart starts
+// and MetPy masks it) to 137 F, up to an index that rounds to the chart's highest 137 F, and
+// for a humidity that is a percentage; on either side of each limit, a value or none.
 TEST(HeatIndexTest, TheRangeOfTheFormula) {
   struct Case {
     long double temp_f, rel_humidity;
     std::string_view note;  // empty: a value
   };
+  const long double limit_rh = expected::heat_index_limit_at_104_f[0].out;  // 137.5 F at 104 F
   const Case cases[] = {
       {104, 55, {}},                            // 137 on the chart, 137.36 by the regression
+      {102.87L, 58, {}},                        // 137.40: it rounds to the chart's 137
+      {104, limit_rh - 1e-9L, {}},              // just under 137.5 F
+      {104, limit_rh + 1e-9L, note::heat_index_beyond_chart},
       {96, 80, note::heat_index_beyond_chart},  // a blank cell: 138.35
       {110, 45, note::heat_index_beyond_chart},
       {98, 100, note::heat_index_beyond_chart},
@@ -217,7 +226,13 @@ TEST(HeatIndexTest, TheRangeOfTheFormula) {
       {90, 100, {}},
       {90, 100.01L, note::humidity_outside_percent},
       {90, -0.01L, note::humidity_outside_percent},
-      {60, 50, {}},  // the simple formula
+      {80, 50, {}},
+      {79.99L, 50, note::heat_index_too_cool},
+      {60, 50, note::heat_index_too_cool},
+      {20.6L, 50, note::heat_index_too_cool},  // once 16.26 F, from the simple formula
+      {137, 0, {}},
+      {137.01L, 0, note::heat_index_air_beyond_chart},
+      {3.4e38L, 0, note::heat_index_air_beyond_chart},  // once -7.9e74 F
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<double>(c.temp_f)) + " F, " +
@@ -229,21 +244,150 @@ TEST(HeatIndexTest, TheRangeOfTheFormula) {
 }
 
 // Environment Canada's examples (30 C over dew points of 15 and 25 C give 34 and 42) and cells
-// of its humidex table, by dew point (rows) and temperature (columns 15, 30 and 43 C).
+// of its humidex table, by dew point (rows) and temperature (columns 15, 30 and 43 C). The
+// table prints a 15 C column, but the service gives no humidex for air below 20 C: 0 there.
 TEST(HumidexTest, EnvironmentCanadasExamplesAndTable) {
   struct Case {
-    int temp_c, dew_point_c, humidex;
+    int temp_c, dew_point_c, humidex;  // 0: none given
   };
   const Case cases[] = {
-      {30, 15, 34}, {30, 25, 42},                //
-      {15, 10, 16}, {30, 10, 31}, {43, 10, 44},  //
-      {15, 11, 17}, {30, 11, 32}, {43, 11, 45},  //
-      {15, 12, 17}, {30, 12, 32}, {43, 12, 45},  //
-      {15, 13, 18}, {30, 13, 33}, {43, 13, 46},  //
+      {30, 15, 34}, {30, 25, 42},               //
+      {15, 10, 0}, {30, 10, 31}, {43, 10, 44},  //
+      {15, 11, 0}, {30, 11, 32}, {43, 11, 45},  //
+      {15, 12, 0}, {30, 12, 32}, {43, 12, 45},  //
+      {15, 13, 0}, {30, 13, 33}, {43, 13, 46},  //
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.temp_c) + " C over " + std::to_string(c.dew_point_c) + " C");
-    EXPECT_EQ(whole(humidex(c.temp_c, c.dew_point_c)), c.humidex);
+    const Figure index = humidex_c(c.temp_c, c.dew_point_c);
+    if (c.humidex == 0) {
+      EXPECT_EQ(index.note, note::humidex_too_cool);
+    } else {
+      EXPECT_EQ(whole(index), c.humidex);
+    }
+  }
+}
+
+// The formula exactly, with the dew point brought to kelvin as Environment Canada writes it,
+// td + 273.15, and the formula's own 1 / 273.16 (values by tests/standards/expected_figures.py).
+// At 30 C and 80 % the conversion with 273.16, as the program had it, read 0.012 higher.
+TEST(HumidexTest, TheFormulaWithTheDewPointInKelvin) {
+  for (const expected::TwoCase& c : expected::humidex_c) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " C over " + std::to_string(static_cast<double>(c.second)));
+    EXPECT_NEAR(testing::value_of(humidex_c(c.first, c.second)), c.out, 1e-13L);
+  }
+  const expected::TwoCase& before = expected::humidex_c_with_273_16[0];
+  const long double now = testing::value_of(humidex_c(before.first, before.second));
+  EXPECT_NEAR(before.out - now, 0.0116L, 0.0001L);
+}
+
+// From 20 C, where Environment Canada starts to give it, and for a dew point above 0 K.
+TEST(HumidexTest, TheRangeOfTheIndex) {
+  struct Case {
+    long double temp_c, dew_point_c;
+    std::string_view note;  // empty: a value
+  };
+  const Case cases[] = {
+      {20, 10, {}},
+      {19.99L, 10, note::humidex_too_cool},
+      {-20, -25, note::humidex_too_cool},  // once -22.13
+      {25, -273.14L, {}},
+      {25, -273.15L, note::dew_point_below_absolute_zero},
+      {25, -300, note::dew_point_below_absolute_zero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.temp_c)) + " C over " + std::to_string(static_cast<double>(c.dew_point_c)));
+    const Figure index = humidex_c(c.temp_c, c.dew_point_c);
+    EXPECT_EQ(index.value.has_value(), c.note.empty());
+    EXPECT_EQ(index.note, c.note);
+  }
+}
+
+// The heat index against the NWS algorithm worked out by tests/standards/expected_figures.py,
+// in F and, for air given in C, in C.
+TEST(HeatIndexTest, AgainstTheAlgorithmWorkedOutApart) {
+  for (const expected::TwoCase& c : expected::heat_indices_f) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " F, " + std::to_string(static_cast<double>(c.second)) + " %");
+    EXPECT_NEAR(testing::value_of(heat_index_f(c.first, c.second)), c.out, 1e-12L);
+  }
+  for (const expected::TwoCase& c : expected::heat_indices_c) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " C, " + std::to_string(static_cast<double>(c.second)) + " %");
+    EXPECT_NEAR(testing::value_of(heat_index_c(c.first, c.second)), c.out, 1e-12L);
+  }
+}
+
+// MetPy's tests of its heat index (Unidata/MetPy, tests/calc/test_basic.py): 35 C at 70 % is
+// 50.3405 C (test_heat_index_units), 20 C has none (below 80 F); the NWS online calculator's
+// 86 F at 45 %, 111 F at 27 % and 96 F at 60 % are 87, 121 and 116 F (test_heat_index_vs_nws);
+// and of 80, 88, 92, 79, 30 and 81 F, 79 and 30 F are masked (test_heat_index_invalid).
+TEST(HeatIndexTest, MetPysTestValues) {
+  EXPECT_NEAR(testing::value_of(heat_index_c(35, 70)), 50.3405L, 1.5e-4L);
+  EXPECT_EQ(heat_index_c(20, 70).note, note::heat_index_too_cool);
+  EXPECT_EQ(whole(heat_index_f(86, 45)), 87);
+  EXPECT_EQ(whole(heat_index_f(111, 27)), 121);
+  EXPECT_EQ(whole(heat_index_f(96, 60)), 116);
+  struct Masked {
+    long double temp_f, rel_humidity;
+    bool masked;
+  };
+  const Masked cases[] = {{80, 40, false}, {88, 39, false}, {92, 2, false}, {79, 70, true}, {30, 50, true}, {81, 39, false}};
+  for (const Masked& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.temp_f)) + " F");
+    EXPECT_EQ(heat_index_f(c.temp_f, c.rel_humidity).value.has_value(), !c.masked);
+  }
+}
+
+// The apparent temperature against MetPy's tests of it (Unidata/MetPy,
+// tests/calc/test_basic.py, test_apparent_temperature): 90 F at 60 % in 5 mph and at 20 % in
+// 3 mph are heat indices, 99.6777178 and 86.3357671 F; 20 F in 10 mph a wind chill,
+// 8.8140662 F; 70 F, 20 F in 1 mph and 60 F are the air temperature. And -5 C in 35 m/s is
+// -18.9357 C (test_apparent_temperature_windchill, to the nearest degree). MetPy works the wind
+// chill by its metric form and converts; the program by the NWS form in F, which differs from
+// the metric one by under a tenth of a degree (as CalculatorFiguresTest.Windchill holds).
+TEST(ApparentTemperatureTest, MetPysTestValues) {
+  struct MetPyCase {
+    long double temp_f, rel_humidity, wind_mph, apparent_f, within;
+  };
+  const MetPyCase cases[] = {
+      {90, 60, 5, 99.6777178L, 1.5e-6L}, {90, 20, 3, 86.3357671L, 1.5e-6L}, {70, 60, 3, 70, 0},
+      {20, 10, 10, 8.8140662L, 0.1L},    {20, 10, 1, 20, 0},                {60, 10, 10, 60, 0},
+  };
+  for (const MetPyCase& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.temp_f)) + " F, " + std::to_string(static_cast<double>(c.wind_mph)) + " mph");
+    EXPECT_NEAR(testing::value_of(apparent_temperature_f(c.temp_f, c.rel_humidity, c.wind_mph)), c.apparent_f, c.within);
+  }
+  const long double wind_mph = 35 * 3.6L / kmh_per_mph;
+  EXPECT_NEAR(testing::value_of(apparent_temperature_c(-5, 50, wind_mph)), -18.9357L, 1.5L);
+}
+
+// Which figure the apparent temperature is, on both sides of each limit: the wind chill at or
+// below 50 F in a wind above 3 mph, the heat index from 80 F, else the air temperature.
+TEST(ApparentTemperatureTest, TheLimitsOfEachIndex) {
+  struct Case {
+    long double temp_f, rel_humidity, wind_mph;
+    Figure expected;
+  };
+  const Case cases[] = {
+      {50, 50, 10, wind_chill_f(50, 10)},
+      {50.01L, 50, 10, known(50.01L)},
+      {30, 50, 3, known(30)},
+      {30, 50, 3.01L, wind_chill_f(30, 3.01L)},
+      {79.99L, 50, 10, known(79.99L)},
+      {80, 50, 10, heat_index_f(80, 50)},
+      {96, 80, 10, unknown(note::heat_index_beyond_chart)},
+      {65, 150, 10, known(65)},  // no humidity enters between the indices
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.temp_f)) + " F, " + std::to_string(static_cast<double>(c.wind_mph)) + " mph");
+    const Figure apparent = apparent_temperature_f(c.temp_f, c.rel_humidity, c.wind_mph);
+    EXPECT_EQ(apparent.value, c.expected.value);
+    EXPECT_EQ(apparent.note, c.expected.note);
+    // In C, the same figure brought to C.
+    const Figure in_c = apparent_temperature_c(celsius_from_fahrenheit(c.temp_f), c.rel_humidity, c.wind_mph);
+    EXPECT_EQ(in_c.value.has_value(), apparent.value.has_value());
+    if (in_c.value && apparent.value) {
+      EXPECT_NEAR(*in_c.value, celsius_from_fahrenheit(*apparent.value), 1e-12L);
+    }
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "standards/figure.h"
 
@@ -29,6 +31,16 @@ inline std::string two_decimals(const Figure& figure) {
 inline long double value_of(const Figure& figure) {
   EXPECT_TRUE(figure.value) << "no value: " << figure.note;
   return figure.value.value_or(0);
+}
+
+/// The figure of a calculator's list under the column named; fails the test when there is no
+/// such column.
+inline Figure named_figure(std::span<const NamedFigure> figures, std::string_view name) {
+  for (const NamedFigure& named : figures) {
+    if (named.column.name == name) return named.figure;
+  }
+  ADD_FAILURE() << "no column " << name;
+  return unknown("no such column");
 }
 
 }  // namespace skyreckon::standards::testing

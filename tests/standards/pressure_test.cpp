@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "standards/expected_figures.h"
 #include "standards/figure_checks.h"
 
 namespace skyreckon::standards {
@@ -68,11 +69,11 @@ TEST(AltimeterSettingTest, AgreesWithTheFaaFormula) {
 }
 
 // Dry air of the ICAO standard atmosphere at sea level (15 C, 1013.25 hPa) weighs
-// 1.2250 kg/m3; moist air at the same temperature and pressure weighs less.
+// 1.2250 kg/m3, 1225.0 g/m3; moist air at the same temperature and pressure weighs less.
 TEST(AirDensityTest, TheStandardAtmosphereAndMoistAir) {
-  EXPECT_NEAR(value_of(air_density(1013.25L, 15, 0)), 1.2250L, 0.00005L);
-  EXPECT_LT(value_of(air_density(1013.25L, 15, 17)), value_of(air_density(1013.25L, 15, 0)));
-  EXPECT_EQ(air_density(0, 15, 0).note, note::no_pressure);
+  EXPECT_NEAR(value_of(air_density_g_m3(1013.25L, 15, 0)), 1225.0L, 0.05L);
+  EXPECT_LT(value_of(air_density_g_m3(1013.25L, 15, 17)), value_of(air_density_g_m3(1013.25L, 15, 0)));
+  EXPECT_EQ(air_density_g_m3(0, 15, 0).note, note::no_pressure);
 }
 
 // The virtual temperature against its usual approximation T (1 + 0.61 q), q the specific
@@ -86,6 +87,36 @@ TEST(AirDensityTest, TheVirtualTemperature) {
       EXPECT_NEAR(virtual_temperature_k(temp_c, vapour, 1000), approximate, 0.05L);
     }
   }
+}
+
+// The virtual temperature in C and the density in g/m3 against the guide's T (1 + r / 0.62198)
+// / (1 + r) and the gas law worked out by tests/standards/expected_figures.py.
+TEST(AirDensityTest, AgainstTheFormulasWorkedOutApart) {
+  for (const expected::ThreeCase& c : expected::virtual_temperatures_c) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " C, " + std::to_string(static_cast<double>(c.second)) + " hPa");
+    EXPECT_NEAR(value_of(virtual_temperature_c(c.first, c.second, c.third)), c.out, 1e-15L);
+  }
+  for (const expected::ThreeCase& c : expected::air_densities_g_m3) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " hPa, " + std::to_string(static_cast<double>(c.second)) + " C");
+    EXPECT_NEAR(value_of(air_density_g_m3(c.first, c.second, c.third)), c.out, 1e-12L);
+  }
+  EXPECT_EQ(virtual_temperature_c(20, 10, 0).note, note::no_pressure);
+  EXPECT_EQ(virtual_temperature_c(20, 10, 10).note, note::vapour_above_pressure);
+}
+
+// Peers' tests. MetPy (Unidata/MetPy, tests/calc/test_thermo.py, test_virtual_temperature):
+// 288 K air with a mixing ratio of 0.0016 kg/kg is 288.2796 K virtual, to 3 decimals; its
+// vapour pressure at any pressure p is p r / (0.62198 + r). PsychroLib
+// (psychrometrics/psychrolib, tests/test_psychrolib_si.py, test_MoistAir): 30 C air with a
+// humidity ratio of 0.02 at 95461 Pa weighs 1.08411986348219 kg/m3, within 0.03 %.
+TEST(AirDensityTest, PeersTestValues) {
+  const long double ratio = 0.0016L;
+  for (const long double pressure : {1000.0L, 500.0L}) {
+    const long double vapour = pressure * ratio / (molar_mass_ratio + ratio);
+    EXPECT_NEAR(value_of(virtual_temperature_c(288 - 273.15L, vapour, pressure)) + 273.15L, 288.2796L, 1.5e-3L);
+  }
+  const long double vapour = 954.61L * 0.02L / (0.621945L + 0.02L);
+  EXPECT_NEAR(value_of(air_density_g_m3(954.61L, 30, vapour)) / 1000 / 1.08411986348219L, 1.0L, 0.0003L);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "standards/expected_figures.h"
 #include "standards/figure_checks.h"
 #include "standards/units.h"
 
@@ -33,7 +34,7 @@ struct Level {
 };
 Level condensation_level_by_lifting(long double temp_c, long double dew_point_c, long double pressure_hpa) {
   const long double temp_k = kelvin_from_celsius(temp_c);
-  const long double r = value_of(mixing_ratio(bolton_vapour_pressure(dew_point_c), pressure_hpa));
+  const long double r = value_of(bolton_mixing_ratio_g_kg(bolton_vapour_pressure(dew_point_c), pressure_hpa));
   const long double exponent = 1 / (bolton_kappa * (1 - 0.28e-3L * r));
   const auto pressure_at = [&](long double t_k) { return pressure_hpa * std::pow(t_k / temp_k, exponent); };
   long double low = 100, high = temp_k;
@@ -125,7 +126,7 @@ TEST(ParcelTest, TheDryAndTheSaturatedAscentsMeetAtTheCondensationLevel) {
   // Very dry air at a high station condenses above 500 hPa: it reaches it dry, with its vapour.
   const LiftedParcel dry = lifted_parcel(30, -40, 700, 500);
   EXPECT_EQ(dry.temperature_c.passes, 0);
-  EXPECT_NEAR(dry.mixing_ratio_g_kg, value_of(mixing_ratio(bolton_vapour_pressure(-40), 700)), 1e-12L);
+  EXPECT_NEAR(dry.mixing_ratio_g_kg, value_of(bolton_mixing_ratio_g_kg(bolton_vapour_pressure(-40), 700)), 1e-12L);
 }
 
 TEST(ParcelTest, WhereThereIsNone) {
@@ -167,6 +168,21 @@ TEST(StabilityIndexTest, ShowalterAndTotalTotals) {
     SCOPED_TRACE(std::to_string(static_cast<double>(c.totals)));
     EXPECT_EQ(total_totals(c.t850, c.td850, c.t500), c.totals);
   }
+}
+
+// The equivalent potential temperature by Bolton's eq. 43 against the same worked out by
+// tests/standards/expected_figures.py; against MetPy's test (Unidata/MetPy,
+// tests/calc/test_thermo.py, test_equivalent_potential_temperature: 1000 hPa, 293 K over a dew
+// point of 280 K, 311.18586 K), which works Bolton's eq. 39, within the 0.034 K by which the
+// two equations differ here.
+TEST(EquivalentPotentialTemperatureTest, BoltonsEquation) {
+  for (const expected::ThreeCase& c : expected::theta_e_k) {
+    SCOPED_TRACE(std::to_string(static_cast<double>(c.first)) + " C over " + std::to_string(static_cast<double>(c.second)));
+    EXPECT_NEAR(value_of(equivalent_potential_temperature_k(c.first, c.second, c.third)), c.out, 1e-12L);
+  }
+  EXPECT_NEAR(value_of(equivalent_potential_temperature_k(293 - 273.15L, 280 - 273.15L, 1000)), 311.18586L, 0.04L);
+  EXPECT_EQ(equivalent_potential_temperature_k(20, 21, 1000).note, note::dew_point_above_temperature);
+  EXPECT_EQ(equivalent_potential_temperature_k(20, 10, 0).note, note::no_pressure);
 }
 
 }  // namespace
