@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <iostream>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "command_line/output_file.h"
 #include "command_line/reading_text.h"
 #include "command_line/record_run.h"
+#include "command_line/stop_signals.h"
 #include "command_line/strict_number.h"
 #include "command_line/suggestion.h"
 #include "report/text_report.h"
@@ -79,6 +81,8 @@ struct CalculatorArguments {
   bool typed_syntax = false;
   std::string prefix;
   bool full_digits = false;
+  bool crlf = false;
+  std::size_t max_record_size = std::size_t{1} << 20;
   std::vector<std::string> switches;  // per switch of today's figures, its option's text
 };
 
@@ -199,11 +203,21 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
       ->group(format);
   command->add_flag("--csv", arguments.csv, "For one reading from the options: a header and one record, not the report")
       ->group(format);
+  command->add_flag("--crlf", arguments.crlf, "End each record written with CR LF instead of LF")->group(format);
+  command->add_option("--max-record-size", arguments.max_record_size,
+                      "The longest record read, in bytes (default 1048576); a longer one is an error row")
+      ->type_name("BYTES")
+      ->check(CLI::PositiveNumber)
+      ->group(format);
   command->add_option("-o,--output", arguments.output,
                       "Write to FILE, which appears whole when the run ends with status 0 or 1")
       ->type_name("FILE")
       ->group(format);
   command->allow_extras();
+  // A flag is on or off by being there: --modern=no would read as on.
+  for (CLI::Option* option : command->get_options()) {
+    if (option->get_expected_max() == 0) option->disable_flag_override();
+  }
   command->footer(results_footer(calculator));
 }
 
@@ -271,6 +285,8 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
   settings.run.results_only = arguments.results_only;
   settings.run.keep = arguments.keep;
   settings.run.full_digits = arguments.full_digits;
+  settings.run.max_record_size = arguments.max_record_size;
+  if (arguments.crlf) settings.dialect.line_end = "\r\n";
   if (!arguments.keep.empty() && !arguments.results_only) return "--keep names the columns kept with --results-only";
 
   for (std::size_t s = 0; s < arguments.switches.size(); ++s) {
@@ -429,10 +445,30 @@ std::string no_option(std::string_view word, const CLI::App& command) {
   return message;
 }
 
+// The status of a run that printed help or the version: 2, with a message, when the output
+// could not take it (a full disk), as GNU tools report it.
+int written_or_failed(int status) {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout.good() && std::fflush(stdout) == 0) return status;
+  if (errno == EPIPE) return status;
+  std::fprintf(stderr, "skyreckon: cannot write the output: %s\n", std::strerror(errno != 0 ? errno : EIO));
+  return 2;
+}
+
 int run_calculator(const CalculatorArguments& arguments) {
   const catalogue::Calculator& calculator = *arguments.calculator;
   if (const std::vector<std::string> extras = arguments.command->remaining(); !extras.empty()) {
     return usage_error(std::string(calculator.name) + ": " + no_option(extras.front(), *arguments.command));
+  }
+  // An option followed by another takes that one as its value: --temperature-f --wind-mph 5.
+  for (const CLI::Option* option : arguments.command->get_options()) {
+    for (const std::string& value : option->results()) {
+      if (value.size() > 2 && value.starts_with("--")) {
+        return usage_error(option->get_name() + ": no value (" + command_line::quoted(value) +
+                           " is an option); give the value after the option");
+      }
+    }
   }
   Settings settings;
   if (const std::optional<std::string> problem = settings_of(arguments, settings)) return usage_error(*problem);
@@ -462,6 +498,11 @@ int run_calculator(const CalculatorArguments& arguments) {
     CsvWriter writer(output.stream(), settings.dialect);
     status = run_records(calculator, files, settings.dialect, settings.run, writer, stderr);
   }
+  // A stop signal: what was written is whole; a file not yet named is dropped; the signal ends the process.
+  if (const int signal = stop_signal(); signal != 0) {
+    output.finish(2);
+    end_by_signal(signal);
+  }
   return output.finish(status);
 }
 
@@ -470,6 +511,7 @@ int run_calculator(const CalculatorArguments& arguments) {
 int run_command_line(int argc, char** argv) {
   // A closed pipe (| head) shows up as a failed write, which ends the run quietly.
   std::signal(SIGPIPE, SIG_IGN);
+  catch_stop_signals();
 
   CLI::App app{"Skyreckon: calculators for weather observers.\n"
                "With no arguments, the full-screen program in a terminal of at least 80 x 25.",
@@ -506,13 +548,18 @@ int run_command_line(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
+    return written_or_failed(app.exit(help));
   } catch (const CLI::CallForAllHelp& help) {
-    return app.exit(help);
+    return written_or_failed(app.exit(help));
   } catch (const CLI::CallForVersion& version) {
-    return app.exit(version);
+    return written_or_failed(app.exit(version));
   } catch (const CLI::ParseError& error) {
-    return usage_error(printable(error.what()));
+    std::string message = error.what();
+    // CLI11 says "modern was given a disallowed flag override" of --modern=no.
+    if (const std::size_t at = message.find(" was given a disallowed flag override"); at != std::string::npos) {
+      message = "--" + message.substr(0, at) + ": a flag takes no value";
+    }
+    return usage_error(printable(message));
   }
 
   for (const auto& arguments : all) {

@@ -17,6 +17,7 @@
 #include "command_line/file_place.h"
 #include "command_line/reading_binding.h"
 #include "command_line/reading_text.h"
+#include "command_line/stop_signals.h"
 #include "command_line/suggestion.h"
 #include "report/result_fields.h"
 #include "standards/figure_text.h"
@@ -90,9 +91,13 @@ class Run {
     try {
       records(stream, name);
     } catch (const RecordSyntaxError& syntax) {
+      if (syntax.endless) {
+        throw Unusable{place(name, syntax.line) + ": a record longer than " + std::to_string(options_.max_record_size) +
+                       " bytes, and no line end after it within " + std::to_string(skip_limit()) +
+                       " bytes more; give --max-record-size for longer records"};
+      }
       throw Unusable{place(name, syntax.line, syntax.field - 1) +
-                     ": broken quoting (a quote inside an unquoted field, or a quoted field not closed); "
-                     "the rest of the file cannot be read"};
+                     ": a quoted field that is not closed before the end of the input"};
     } catch (const RecordReadFailure& failure) {
       throw Unusable{name + ": cannot read: " + std::strerror(failure.error)};
     }
@@ -115,9 +120,33 @@ class Run {
     return options_.constants_in_records ? std::string() : place(name, line) + ": ";
   }
 
+  // How far past a record too long the reader looks for its line end.
+  std::size_t skip_limit() const { return std::max<std::size_t>(options_.max_record_size, std::size_t{64} << 20); }
+
+  // Why a header that could not be read as written makes the input unusable.
+  std::string header_problem(const Record& record, const std::string& name) const {
+    if (record.problem == RecordProblem::too_long) {
+      return place(name, record.line) + ": a header longer than " + std::to_string(options_.max_record_size) +
+             " bytes; give --max-record-size for longer records";
+    }
+    return place(name, record.line, record.problem_field) +
+           ": a quote inside an unquoted field of the header; quote the whole field, doubling its quotes";
+  }
+
+  // Why a record that could not be read as written has no results.
+  std::string record_problem(const Record& record, const std::string& name) const {
+    if (record.problem == RecordProblem::too_long) {
+      return place(name, record.line) + ": a record longer than " + std::to_string(options_.max_record_size) +
+             " bytes, skipped to its line end; give --max-record-size for longer records";
+    }
+    return place(name, record.line, record.problem_field) +
+           ": a quote inside an unquoted field; the fields are read with the quote as a plain character";
+  }
+
   void records(std::FILE* stream, const std::string& name) {
     // Whatever has been worked out goes out before the run waits for more input.
-    CsvReader reader(stream, dialect_, [this] { writer_.flush(); });
+    CsvReader reader(stream, dialect_, [this] { writer_.flush(); },
+                     RecordLimits{options_.max_record_size, skip_limit()});
     const long long size = options_.progress ? size_of(stream) : -1;
     Record record;
     if (!reader.next(record)) {
@@ -125,6 +154,7 @@ class Run {
       return;
     }
     bool first_is_data = !options_.header;
+    if (options_.header && record.problem != RecordProblem::none) throw Unusable{header_problem(record, name)};
     if (!header_) {
       begin(record, name);
     } else if (options_.header && record.fields != *header_) {
@@ -136,7 +166,7 @@ class Run {
     for (;;) {
       if (first_is_data) {
         first_is_data = false;
-      } else if (!reader.next(record)) {
+      } else if (stop_signal() != 0 || !reader.next(record)) {
         break;
       }
       write(record, name);
@@ -252,7 +282,10 @@ class Run {
     results_.clear();
     std::string note;
     Outcome outcome = Outcome::results;
-    if (record.fields.size() != width) {
+    if (record.problem != RecordProblem::none) {
+      note = record_problem(record, name);
+      outcome = Outcome::error;
+    } else if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
       // Without a header, the first record sets the width.
       note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +

@@ -42,6 +42,7 @@ struct RecordRunOptions {
   /// Per switch of today's figures (e.g. wet_bulb_iced), its answer for every record, given as an
   /// option; otherwise each record's column of that name, if the input has one.
   std::vector<std::optional<bool>> switches;
+  std::size_t max_record_size = std::size_t{1} << 20;  ///< bytes of one record at most; a longer one is an error row
 };
 
 /// A yes-or-no field of a switch of today's figures: yes or no in any case, empty for none;
