@@ -462,9 +462,10 @@ int run_calculator(const CalculatorArguments& arguments) {
     return usage_error(std::string(calculator.name) + ": " + no_option(extras.front(), *arguments.command));
   }
   // An option followed by another takes that one as its value: --temperature-f --wind-mph 5.
+  const std::vector<std::string> names = option_names(*arguments.command);
   for (const CLI::Option* option : arguments.command->get_options()) {
     for (const std::string& value : option->results()) {
-      if (value.size() > 2 && value.starts_with("--")) {
+      if (std::find(names.begin(), names.end(), value.substr(0, value.find('='))) != names.end()) {
         return usage_error(option->get_name() + ": no value (" + command_line::quoted(value) +
                            " is an option); give the value after the option");
       }

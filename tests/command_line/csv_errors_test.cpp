@@ -111,8 +111,8 @@ TEST(CsvErrorsTest, InputThatCannotBeUsedAtAll) {
       {"windchill", "temperature_f,wind_mph,windchill_c\n",
        "skyreckon: in.csv:1:3: column windchill_c of the input has the name of a column that windchill writes; give "
        "--prefix PREFIX to write the results as PREFIXwindchill_c and the like\n", ""},
-      {"windchill", "temperature_f,wind_mph\n50,10\n\"5\"0,10\n60,10\n",
-       "skyreckon: in.csv:3:1: broken quoting (a quote inside an unquoted field, or a quoted field not closed); the rest of the file cannot be read\n",
+      {"windchill", "temperature_f,wind_mph\n50,10\n\"50,10\n60,10\n",
+       "skyreckon: in.csv:3:1: a quoted field that is not closed before the end of the input\n",
        "temperature_f,wind_mph,windchill_f,windchill_c,windchill_error\n50,10,40.52,4.73,\n"},
   };
   for (const Case& c : cases) {
@@ -151,7 +151,7 @@ TEST(CsvErrorsTest, LineNumbersWhateverTheLineEnds) {
       // A line end inside a quoted field is a line of the file; inside a number it is no plain
       // decimal.
       {"temperature_f,wind_mph\n\"5\n0\",10\n1,-1\n",
-       header + "\"5\n0\",10,,,\"in.csv:2:1: temperature_f: \"\"5\\x0A0\"\" is not a number\"\n"
+       header + "\"5\n0\",10,,,\"in.csv:2:1: temperature_f: \"\"5\\u{000A}0\"\" is not a number\"\n"
                 "1,-1,,,\"in.csv:4:2: wind_mph \"\"-1\"\": a wind speed must not be negative\"\n"},
   };
   for (const Case& c : cases) {

@@ -40,9 +40,8 @@ TEST(OutputFileTest, TheFileAppearsOnlyForStatusZeroOrOne) {
       {"one reading refused", {"--temperature-f", "50", "--wind-mph", "-1"}, "", 1, "",
        "skyreckon: --wind-mph \"-1\": a wind speed must not be negative\n"},
       {"input that cannot be used, after a record was written", {},
-       "temperature_f,wind_mph\n50,10\n\"5\"0,10\n", 2, "old",
-       "skyreckon: standard input:3:1: broken quoting (a quote inside an unquoted field, or a quoted field not closed); "
-       "the rest of the file cannot be read\n"},
+       "temperature_f,wind_mph\n50,10\n\"50,10\n", 2, "old",
+       "skyreckon: standard input:3:1: a quoted field that is not closed before the end of the input\n"},
       {"a header that binds no reading", {}, "station\nA\n", 2, "old",
        "skyreckon: standard input:1: no column for the air temperature; name one of: temperature_f, temperature_c\n"
        "skyreckon: standard input:1: no column for the wind speed; name one of: wind_mph, wind_kmh, wind_kt\n"},

@@ -289,7 +289,7 @@ TEST(RecordOptionsTest, DelimitersAndTheDecimalComma) {
       {"the quote as the delimiter", {"windchill", "-d", "\""}, tab_in, 2, "",
        usage_error("-d \"\"\": a delimiter is one character other than a quote or a line end")},
       {"a line end as the delimiter", {"windchill", "-d", "\n"}, tab_in, 2, "",
-       usage_error("-d \"\\x0A\": a delimiter is one character other than a quote or a line end")},
+       usage_error("-d \"\\u{000A}\": a delimiter is one character other than a quote or a line end")},
   };
   expect_runs(cases);
 }

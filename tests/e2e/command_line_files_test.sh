@@ -77,7 +77,7 @@ expect_run "header of a later file differs" 2 'station,temperature_f,wind_mph,no
 ' 'skyreckon: other_order.csv:1: the header differs from that of the first file' \
   windchill <(head -n 2 windchill.csv) other_order.csv
 expect_run "a quote left open" 2 'temperature_f,wind_mph,station,windchill_f,windchill_c,windchill_error
-' 'skyreckon: open_quote.csv:2:3: broken quoting (a quote inside an unquoted field, or a quoted field not closed); the rest of the file cannot be read' \
+' 'skyreckon: open_quote.csv:2:3: a quoted field that is not closed before the end of the input' \
   windchill open_quote.csv
 expect_run "empty input" 2 '' 'skyreckon: standard input: no header row' windchill -
 e2e_pass

@@ -29,11 +29,11 @@ done
 # Control bytes: a file name and an option with an escape sequence, and a field with one.
 "$binary" windchill "no${esc}[2Jsuch.csv" >/dev/null 2>"$E2E_DIR/err"
 [[ $? == 2 ]] || e2e_fail "a missing file with an escape in its name: status not 2"
-grep -qF 'no\x1B[2Jsuch.csv: cannot open' "$E2E_DIR/err" || e2e_fail "the file name is not escaped: $(cat -v "$E2E_DIR/err")"
+grep -qF 'no\u{001B}[2Jsuch.csv: cannot open' "$E2E_DIR/err" || e2e_fail "the file name is not escaped: $(cat -v "$E2E_DIR/err")"
 "$binary" windchill "--x${esc}[31m" >/dev/null 2>"$E2E_DIR/err"
 [[ $? == 2 ]] || e2e_fail "an option with an escape: status not 2"
 printf 'temperature_f,wind_mph\n1%s[31m,5\n' "$esc" | "$binary" windchill >"$E2E_DIR/out" 2>>"$E2E_DIR/err"
-grep -qF '"1\x1B[31m"" is not a number' "$E2E_DIR/out" || e2e_fail "the error column does not escape the field: $(cat -v "$E2E_DIR/out")"
+grep -qF '"1\u{001B}[31m"" is not a number' "$E2E_DIR/out" || e2e_fail "the error column does not escape the field: $(cat -v "$E2E_DIR/out")"
 if grep -q "$esc" "$E2E_DIR/err"; then e2e_fail "a raw escape reached standard error: $(cat -v "$E2E_DIR/err")"; fi
 
 # A record that has arrived is written while the input stays open.

@@ -46,7 +46,7 @@ failing=(
   "no columns for its readings|windchill $log"
   "a second file that cannot be opened|windchill $E2E_DIR/plain.csv $E2E_DIR/no_such.csv"
   "a second file with another header|windchill $E2E_DIR/plain.csv $E2E_DIR/other_header.csv"
-  "broken quoting after 100000 records|windchill $E2E_DIR/broken_far_down.csv"
+  "a quote left open after 100000 records|windchill $E2E_DIR/broken_far_down.csv"
 )
 for case in "${failing[@]}"; do
   what="${case%%|*}"
