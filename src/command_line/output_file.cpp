@@ -1,22 +1,75 @@
 #include "command_line/output_file.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "command_line/reading_text.h"
 
 namespace skyreckon::command_line {
 
+namespace {
+
+// A signal that ends the run (Ctrl+C, kill, a hangup) takes the temporary file with it: its
+// name waits here, in a buffer the handler may read, while the file is being written.
+constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+char pending_name[4096];
+volatile std::sig_atomic_t pending = 0;
+struct sigaction before[std::size(ending_signals)];
+bool handled[std::size(ending_signals)];
+
+extern "C" void remove_pending(int signal) {
+  if (pending != 0) ::unlink(pending_name);
+  // Then the program ends by the signal, as its parent expects.
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  ::sigemptyset(&fallback.sa_mask);
+  ::sigaction(signal, &fallback, nullptr);
+  ::raise(signal);
+}
+
+// Whether the name fits the buffer; the handlers go in only for a name they can remove.
+bool watch(const std::string& name) {
+  if (name.size() >= sizeof pending_name) return false;
+  std::memcpy(pending_name, name.c_str(), name.size() + 1);
+  pending = 1;
+  for (std::size_t at = 0; at < std::size(ending_signals); ++at) {
+    struct sigaction current {};
+    ::sigaction(ending_signals[at], nullptr, &current);
+    // A signal ignored (nohup) stays ignored.
+    handled[at] = current.sa_handler != SIG_IGN;
+    if (!handled[at]) continue;
+    struct sigaction removing {};
+    removing.sa_handler = remove_pending;
+    ::sigemptyset(&removing.sa_mask);
+    ::sigaction(ending_signals[at], &removing, &before[at]);
+  }
+  return true;
+}
+
+void unwatch() {
+  if (pending == 0) return;
+  for (std::size_t at = 0; at < std::size(ending_signals); ++at) {
+    if (handled[at]) ::sigaction(ending_signals[at], &before[at], nullptr);
+  }
+  pending = 0;
+}
+
+}  // namespace
+
 Output::~Output() {
   if (direct_ && stream_ != nullptr) std::fclose(stream_);
   if (!temporary_.empty()) {
     if (stream_ != nullptr) std::fclose(stream_);
     ::unlink(temporary_.c_str());
+    unwatch();
   }
 }
 
@@ -71,6 +124,7 @@ std::optional<std::string> Output::open(const std::string& path) {
   path_ = real;
   shown_ = path;
   temporary_ = name.data();
+  watch(temporary_);
   return std::nullopt;
 }
 
@@ -93,6 +147,7 @@ int Output::finish(int status) {
   if (status != 0 && status != 1) {
     ::unlink(temporary_.c_str());
     temporary_.clear();
+    unwatch();
     return status;
   }
   if (!closed || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
@@ -100,9 +155,11 @@ int Output::finish(int status) {
     std::fprintf(stderr, "skyreckon: %s: cannot write: %s\n", printable(shown_).c_str(), std::strerror(error));
     ::unlink(temporary_.c_str());
     temporary_.clear();
+    unwatch();
     return 2;
   }
   temporary_.clear();
+  unwatch();
   return status;
 }
 

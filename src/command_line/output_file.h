@@ -8,8 +8,8 @@ namespace skyreckon::command_line {
 
 /// Where a run's output goes: standard output, or a named file that appears whole. The file is
 /// written under a temporary name beside it and takes its name only when the run ends with
-/// status 0 or 1; a run that ends otherwise leaves a file of that name as it was, and no half
-/// file beside it. A file replaced keeps its permissions, and a symbolic link stays one, to the
+/// status 0 or 1; a run that ends otherwise, by a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
+/// among them, leaves a file of that name as it was, and no half file beside it. A file replaced keeps its permissions, and a symbolic link stays one, to the
 /// file written. A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it goes.
 class Output {
  public:
