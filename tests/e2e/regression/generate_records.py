@@ -27,6 +27,7 @@ Usage: generate_records.py [--records N] [--options N] [--seed S] [--out DIR]
 """
 
 import argparse
+import concurrent.futures
 import decimal
 import os
 import random
@@ -159,7 +160,7 @@ EMPTY = ("", " ", "   ", "\t", " \t ")
 NOT_NUMBERS = ("abc", "-", ".", "+", "-.", "&H", "&", "&O", "12,5", "1.2.3", "nan", "NaN", "inf",
                "-inf", "Infinity", "0x10", "&B101", "12 F", "12F", "1e5e5", "++5", "--5", "5-",
                "1.5%", "40000%", "32768%", "3000000000&", "1.5&", "5!!", "%5", "#", "E5", "D5",
-               "\x01", "5\x7f", "\x1b[2J", "\u00b0", "12\u00b0", "\u00e9", "\udcff", "5\udcfe", "\u2212" "5",
+               "\x01", "5\x7f", "\x1b[2J", "\u00b0", "12\u00b0", "\u00e9", "\udcff", "5\udcfe", "\N{MINUS SIGN}5",
                "\uff15", "1_000", "1'000", "(5)", "5 5 .5 .5")
 TYPED = ("1D2", "1d2", "1D-2", "&H50", "&h1f", "&HFFFF", "&H8000", "&H7FFF", "&H10000", "&H-5",
          "&O17", "&o17", "&17", "&-17", "8 0", " 8 0 ", "1 2 . 5", "- 5", "80%", "80!", "80#",
@@ -314,13 +315,32 @@ def write(path, text):
         out.write(text.encode("utf-8", "surrogateescape"))
 
 
-def write_log(path, rng, calculator, layout, first, count, last_newline=True):
+def log_name(calculator, number):
+    return f"{calculator}-{number // 2}{'ab'[number % 2]}.csv"
+
+
+def rng_for(seed, calculator, stream):
+    """The random numbers of one calculator's stream: its layouts, a log, its unusable inputs."""
+    return random.Random((seed * 100 + list(CALCULATORS).index(calculator)) * 100 + stream)
+
+
+def layouts_for(seed, calculator):
+    return layouts_of(rng_for(seed, calculator, 0), calculator)
+
+
+def write_log(task):
+    """Writes one log: the number-th file of a calculator, records first to first + count - 1."""
+    out, seed, calculator, number, first, count = task
+    layout = layouts_for(seed, calculator)[number // 2]
+    rng = rng_for(seed, calculator, 1 + number)
     lines = [("\ufeff" if layout.bom else "") + layout.header]
     for index in range(first, first + count):
         if rng.random() < 0.001:
             lines.append("")  # a blank line between records
         lines.append(record(rng, calculator, layout, index))
-    write(path, layout.newline.join(lines) + (layout.newline if last_newline else ""))
+    last_newline = number != 5  # one file ends without a line end
+    write(os.path.join(out, log_name(calculator, number)),
+          layout.newline.join(lines) + (layout.newline if last_newline else ""))
 
 
 def unusable_inputs(out, rng, calculator, layouts):
@@ -395,36 +415,34 @@ def main():
     parser.add_argument("--options", type=int, default=10_000, help="option command lines in all")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--out", default=".")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="logs written at once")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
+    # Each log has its own random numbers, so they can be written in any order, at once.
+    files = 2 * LAYOUTS
+    tasks = []
     runs = []
-    for number, calculator in enumerate(CALCULATORS):
-        rng = random.Random(args.seed * 1000 + number)
-        layouts = layouts_of(rng, calculator)
-        files = 2 * LAYOUTS
+    for calculator in CALCULATORS:
         first = 0
-        for i, layout in enumerate(layouts):
-            names = []
-            for part in "ab":
-                count = args.records // files + (2 * i + (part == "b") < args.records % files)
-                name = f"{calculator}-{i}{part}.csv"
-                write_log(os.path.join(args.out, name), rng, calculator, layout, first, count,
-                          last_newline=not (part == "b" and i == 2))
-                runs.append((calculator, "stdin", name, [calculator]))
-                names.append(name)
-                first += count
-            runs.append((calculator, "files", "", [calculator, *names]))
-        runs += unusable_inputs(args.out, rng, calculator, layouts)
-    order = {"files": 0, "stdin": 1, "unusable": 2}
-    runs.sort(key=lambda run: (list(CALCULATORS).index(run[0]), order[run[1]]))  # stable
+        for number in range(files):
+            count = args.records // files + (number < args.records % files)
+            tasks.append((args.out, args.seed, calculator, number, first, count))
+            first += count
+        names = [log_name(calculator, number) for number in range(files)]
+        runs += [(calculator, "files", "", [calculator, *names[i:i + 2]]) for i in range(0, files, 2)]
+        runs += [(calculator, "stdin", name, [calculator]) for name in names]
+        runs += unusable_inputs(args.out, rng_for(args.seed, calculator, 99), calculator,
+                                layouts_for(args.seed, calculator))
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(args.jobs, 1)) as pool:
+        list(pool.map(write_log, tasks))
     with open(os.path.join(args.out, "csv_runs.tsv"), "wb") as out:
         for calculator, mode, stdin, argv in runs:
             out.write("\t".join([calculator, mode, stdin, *argv]).encode() + b"\n")
 
     lines = []
     for number, calculator in enumerate(CALCULATORS):
-        rng = random.Random(args.seed * 1000 + 500 + number)
+        rng = rng_for(args.seed, calculator, 98)
         share = args.options // len(CALCULATORS) + (number < args.options % len(CALCULATORS))
         lines += [option_line(rng, calculator) for _ in range(share)]
     with open(os.path.join(args.out, "options.tsv"), "wb") as out:
