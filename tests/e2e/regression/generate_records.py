@@ -18,12 +18,13 @@ point between two single-precision numbers; a few have too few or too many field
 
 Files written into OUT:
   <calculator>-<layout><a|b>.csv  the logs
-  unusable-<calculator>-*.csv     inputs that cannot be used at all (exit status 2)
+  unusable-<calculator>-*.csv     inputs that cannot be used at all (exit status 2), and a
+                                  few near ones
   csv_runs.tsv                    one CSV run a line: calculator, mode, standard input (or
                                   empty), then the arguments, tab-separated
   options.tsv                     one command line a line, its arguments tab-separated
 
-Usage: generate_records.py [--records N] [--options N] [--seed S] [--out DIR]
+Usage: generate_records.py [--records N] [--options N] [--seed S] [--out DIR] [--jobs N]
 """
 
 import argparse
@@ -258,7 +259,8 @@ class Layout:
     """The header of a pair of files: the columns in order and how the lines end."""
 
     def __init__(self, rng, calculator, units, index):
-        columns = [("reading", q, quantity[1][u]) for q, (quantity, u) in enumerate(zip(CALCULATORS[calculator], units))]
+        quantities = CALCULATORS[calculator]
+        columns = [("reading", q, quantities[q][1][u]) for q, u in enumerate(units)]
         passthrough = [name for name in ("station", "time", "remarks") if rng.random() < 0.6]
         columns += [("pass", name, None) for name in passthrough]
         if index % 2:
@@ -278,6 +280,10 @@ def layouts_of(rng, calculator):
         rng.shuffle(turn)
         turns.append(turn)
     return [Layout(rng, calculator, [turn[i] for turn in turns], i) for i in range(LAYOUTS)]
+
+
+def reading_of(readings, quantity, column):
+    return readings["wet_bulb" if column.startswith("wet_bulb") else quantity]
 
 
 def record(rng, calculator, layout, index):
@@ -344,18 +350,18 @@ def write_log(task):
 
 
 def unusable_inputs(out, rng, calculator, layouts):
-    """Inputs that end the run with status 2, each with the arguments of its run."""
+    """Inputs that end the run with status 2, and a few near ones, with the runs that read them."""
     header = layouts[0].header
     good = [record(rng, calculator, layouts[0], i) for i in range(5)]
     name = f"unusable-{calculator}"
     quantity_columns = [c[2][0] for c in layouts[0].columns if c[0] == "reading"]
-    other_units = [u for u, _ in CALCULATORS[calculator][0][1] if u not in quantity_columns][:1]
+    other_unit = next(u for u, _ in CALCULATORS[calculator][0][1] if u not in quantity_columns)
     cases = {
         "empty": "",
         "header-only": header + "\n",
         "blank-lines": "\n\n",
         "missing-column": ",".join(h for h in header.split(",") if h != quantity_columns[0]) + "\n1\n",
-        "two-units": header + "," + (other_units or ["x"])[0] + "\n" + "\n".join(g + ",1" for g in good) + "\n",
+        "two-units": header + "," + other_unit + "\n" + "\n".join(g + ",1" for g in good) + "\n",
         "repeated-column": header + "," + quantity_columns[0] + "\n" + "\n".join(g + ",1" for g in good) + "\n",
         "result-column": header + "," + RESULT_COLUMN[calculator] + "\n" + "\n".join(g + ",1" for g in good) + "\n",
         "modern-column": header + ",modern_note\n" + "\n".join(g + ",x" for g in good) + "\n",
@@ -372,10 +378,6 @@ def unusable_inputs(out, rng, calculator, layouts):
     runs += [("", first, second), ("", first, "missing.csv"), ("", first, "."),
              (first, first, "-", "missing.csv")]
     return [(calculator, "unusable", stdin, [calculator, *files]) for stdin, *files in runs]
-
-
-def reading_of(readings, quantity, column):
-    return readings["wet_bulb" if column.startswith("wet_bulb") else quantity]
 
 
 def option_line(rng, calculator):
@@ -405,7 +407,7 @@ def option_line(rng, calculator):
         options.insert(rng.randrange(len(options) + 1), [rng.choice(
             ("--bogus", "-x", "--modern=1", "--temperature", "--help=1", "obs.csv", "--progress", "--", "-"))])
     elif broken < 0.06:
-        options[-1] = options[-1][:1]  # the last option without its value
+        options[-1] = [options[-1][0].split("=")[0]]  # the last option without its value
     return [calculator, *(arg for option in options for arg in option)]
 
 

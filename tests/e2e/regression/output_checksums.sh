@@ -45,6 +45,8 @@ if [[ -z $checksums ]]; then
   fi
 fi
 ((update == 0)) || [[ -n $checksums ]] || { echo "output_checksums.sh: --update needs --checksums" >&2; exit 2; }
+[[ -z $checksums ]] || checksums=$(realpath -m "$checksums")
+renames=$(realpath -m "$renames")
 
 export LC_ALL=C
 work=$(mktemp -d "${TMPDIR:-/tmp}/skyreckon-checksums.XXXXXX")
@@ -85,14 +87,14 @@ calculators=(air-properties air-stability relative-humidity windchill temperatur
   for argument in --help -h nonsense --bogus --modern; do printf 'skyreckon\tusage\t\t%s\n' "$argument"; done
 } | awk -v OFS='\t' '{ printf "%07d\t%s\n", NR, $0 }' >"$work/jobs.tsv"
 
-# Runs its job lines, in the folder of the inputs; for job ID leaves out/ID.out, out/ID.err and
-# out/ID.rc: standard output (for a CSV run its sha256 sum, as it can run to hundreds of
-# megabytes), standard error and the exit status.
+# Runs the job lines of its argument, in the folder of the inputs; for job ID leaves out/ID.out,
+# out/ID.err and out/ID.rc: standard output (for a CSV run its sha256 sum, as it can run to
+# hundreds of megabytes), standard error and the exit status.
 run_jobs() {
   local job fields out headers=(cat)
   [[ -s $work/renames.sed ]] && headers=(sed -E -f "$work/renames.sed")
   cd "$work/in"
-  for job; do
+  while IFS= read -r job; do
     mapfile -t -d $'\t' fields <<<"$job"
     fields[-1]=${fields[-1]%$'\n'}
     out=$work/out/${fields[0]}
@@ -103,17 +105,18 @@ run_jobs() {
       "$binary" "${fields[@]:4}" <"${fields[3]:-/dev/null}" >"$out.out" 2>"$out.err"
       echo $? >"$out.rc"
     fi
-  done
+  done <<<"$1"
 }
 export -f run_jobs
 export binary work
-# The CSV runs one by one, the short ones in batches, both at once.
-awk -F'\t' '$3 ~ /^(files|stdin|unusable)/' "$work/jobs.tsv" |
-  xargs -d '\n' -n 1 -P "$jobs" bash -c 'run_jobs "$@"' _ &
-csv_runs=$!
-awk -F'\t' '$3 !~ /^(files|stdin|unusable)/' "$work/jobs.tsv" |
-  xargs -d '\n' -n 100 -P "$jobs" bash -c 'run_jobs "$@"' _
-wait "$csv_runs"
+# In bundles ended by a record separator, the longest first: each CSV run alone, the short
+# runs a hundred together.
+awk -F'\t' '
+  $3 ~ /^(files|stdin|unusable)/ { printf "%s\036", $0; next }
+  { short = short $0 "\n" }
+  ++shorts % 100 == 0 { printf "%s\036", short; short = "" }
+  END { if (short != "") printf "%s\036", short }' "$work/jobs.tsv" |
+  xargs -d '\036' -n 1 -P "$jobs" bash -c 'run_jobs "$1"' _
 
 # One line for each calculator and mode.
 cd "$work/out"
