@@ -30,6 +30,7 @@ Usage: generate_records.py [--records N] [--options N] [--seed S] [--out DIR] [-
 import argparse
 import concurrent.futures
 import decimal
+import math
 import os
 import random
 import struct
@@ -172,13 +173,10 @@ NEGATIVE_ZEROS = ("-0", "-0.0", "-0.00", "-0.", "-.0", "-0e0", "-0e5", "-0E-5", 
                   "-1D-99", "-0%", "-0!", "-0#", "-0&", "- 0", "&H-0", "-00000000000000000000")
 
 
-def float32(value):
-    return struct.unpack("<f", struct.pack("<f", value))[0]
-
-
-def next_float32_away(value):
+def float32_step(value, step):
+    """The single-precision number step places from value (itself one) away from zero."""
     bits = struct.unpack("<I", struct.pack("<f", value))[0]
-    return struct.unpack("<f", struct.pack("<I", bits + 1))[0]
+    return struct.unpack("<f", struct.pack("<I", bits + step))[0]
 
 
 def next_double(value, step):
@@ -187,11 +185,17 @@ def next_double(value, step):
 
 
 def halfway_forms(rng, value):
-    """Forms of the midpoint between the float nearest value and its neighbour away from 0."""
-    low = float32(value)
-    if low == 0 or abs(low) > 3e38:
-        low = float32(1.0 + rng.random())
-    middle = (low + next_float32_away(low)) / 2  # exact: a double holds 25 bits
+    """Forms of a midpoint between two neighbouring single-precision numbers, the two around the
+    nearest boundary of two-decimal rounding: which one the reader picks shows in the report."""
+    boundary = (math.floor(abs(value) * 100) + 0.5) / 100
+    if boundary > 3e38:
+        boundary = 1.005
+    low = float32_step(boundary, 0)
+    if low > boundary:
+        low = float32_step(low, -1)
+    middle = (low + float32_step(low, 1)) / 2  # exact: a double holds 25 bits
+    if value < 0:
+        middle = -middle
     exact = format(decimal.Decimal(middle), "f")
     if "." not in exact:
         exact += ".0"
