@@ -85,7 +85,7 @@ calculators=(air-properties air-stability relative-humidity windchill temperatur
     printf '%s\thelp\t\t%s\t%s\n' "$calculator" "$calculator" --help "$calculator" "$calculator" -h
   done
   for argument in --help -h nonsense --bogus --modern; do printf 'skyreckon\tusage\t\t%s\n' "$argument"; done
-} | awk -v OFS='\t' '{ printf "%07d\t%s\n", NR, $0 }' >"$work/jobs.tsv"
+} | awk '{ printf "%07d\t%s\n", NR, $0 }' >"$work/jobs.tsv"
 
 # Runs the job lines of its argument, in the folder of the inputs; for job ID leaves out/ID.out,
 # out/ID.err and out/ID.rc: standard output (for a CSV run its sha256 sum, as it can run to
@@ -95,6 +95,7 @@ run_jobs() {
   [[ -s $work/renames.sed ]] && headers=(sed -E -f "$work/renames.sed")
   cd "$work/in"
   while IFS= read -r job; do
+    [[ -n $job ]] || continue  # the line end that <<< adds
     mapfile -t -d $'\t' fields <<<"$job"
     fields[-1]=${fields[-1]%$'\n'}
     out=$work/out/${fields[0]}
