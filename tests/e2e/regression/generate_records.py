@@ -53,8 +53,8 @@ CALCULATORS = {
         ELEVATION, TEMPERATURE,
         ("indoor", (("indoor_temperature_f", "F"), ("indoor_temperature_c", "C"))),
         WIND,
-        ("pressure", (("pressure_in", "inHg"), ("pressure_mb", "mb"))),
-        ("humidity", (("humidity_pct", "pct"), ("wet_bulb_f", "F"), ("wet_bulb_c", "C"))),
+        ("pressure", (("station_pressure_in", "inHg"), ("station_pressure_mb", "mb"))),
+        ("humidity", (("relative_humidity_pct", "pct"), ("wet_bulb_f", "F"), ("wet_bulb_c", "C"))),
     ),
     "air-stability": (
         ELEVATION, TEMPERATURE, DEW_POINT,
@@ -65,13 +65,27 @@ CALCULATORS = {
     ),
     "relative-humidity": (TEMPERATURE, DEW_POINT),
     "windchill": (TEMPERATURE, WIND),
-    "temperature-humidity": (TEMPERATURE, ("humidity", (("humidity_pct", "pct"),))),
+    "temperature-humidity": (TEMPERATURE, ("humidity", (("relative_humidity_pct", "pct"),))),
 }
+
+# The input columns as the command line spelt them before its columns were renamed, for a
+# comparison of a later program's output with an earlier one's (--old-names).
+OLD_INPUT_NAMES = {"station_pressure_in": "pressure_in", "station_pressure_mb": "pressure_mb",
+                   "relative_humidity_pct": "humidity_pct"}
+
+
+def use_old_names():
+    """Spells the inputs as before the renames, everywhere the generator names them."""
+    for calculator, quantities in CALCULATORS.items():
+        CALCULATORS[calculator] = tuple(
+            (name, tuple((OLD_INPUT_NAMES.get(column, column), unit) for column, unit in units))
+            for name, units in quantities)
+    RESULT_COLUMN["temperature-humidity"] = "thi"
 
 # A column each calculator writes, for the input that names it.
 RESULT_COLUMN = {"air-properties": "dew_point_f", "air-stability": "lifted_index",
                  "relative-humidity": "relative_humidity_pct", "windchill": "windchill_f",
-                 "temperature-humidity": "thi"}
+                 "temperature-humidity": "thi_f"}
 
 
 def uniform(rng, low, high):
@@ -368,7 +382,7 @@ def unusable_inputs(out, rng, calculator, layouts):
         "two-units": header + "," + other_unit + "\n" + "\n".join(g + ",1" for g in good) + "\n",
         "repeated-column": header + "," + quantity_columns[0] + "\n" + "\n".join(g + ",1" for g in good) + "\n",
         "result-column": header + "," + RESULT_COLUMN[calculator] + "\n" + "\n".join(g + ",1" for g in good) + "\n",
-        "modern-column": header + ",modern_note\n" + "\n".join(g + ",x" for g in good) + "\n",
+        "modern-column": header + "," + calculator.replace("-", "_") + "_modern_note\n" + "\n".join(g + ",x" for g in good) + "\n",
         "other-case": header.upper() + "\n" + "\n".join(good) + "\n",
         "broken-quoting": header + "\n" + "\n".join(good[:3]) + '\n"unclosed,1\n' + "\n".join(good[3:]) + "\n",
         "quote-in-field": header + "\n" + good[0] + "\n" + 'x"y,1\n' + "\n".join(good[1:]) + "\n",
@@ -422,7 +436,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--out", default=".")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="logs written at once")
+    parser.add_argument("--old-names", action="store_true", help="spell the inputs as before the columns were renamed")
     args = parser.parse_args()
+    if args.old_names:
+        use_old_names()
     os.makedirs(args.out, exist_ok=True)
 
     # Each log has its own random numbers, so they can be written in any order, at once.
