@@ -35,7 +35,7 @@ field_of() {  # RECORD COLUMN
   printf '%s' "${fields[${position[$2]} - 1]}"
 }
 
-# The results part of an output record: the first COUNT fields, which are numbers or empty,
+# The results of an output record, after its own fields: the first COUNT fields, numbers or empty,
 # then the error column, unquoted.
 split_results() {  # TEXT COUNT -> the array `results`, the string `error`
   local text="$1" count="$2" at

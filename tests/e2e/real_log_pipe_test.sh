@@ -31,7 +31,8 @@ unquoted() {
 }
 
 # --- relative-humidity | temperature-humidity over the archive's download.
-"$binary" relative-humidity --columns "$mapping" --na M --comment '#' "$log" 2>"$E2E_DIR/err1" >"$E2E_DIR/first" || e2e_fail "relative-humidity alone: status $?"
+"$binary" relative-humidity --columns "$mapping" --na M --comment '#' "$log" 2>"$E2E_DIR/err1" >"$E2E_DIR/first" ||
+  e2e_fail "relative-humidity alone: status $?"
 "$binary" relative-humidity --columns "$mapping" --na M --comment '#' "$log" 2>"$E2E_DIR/err1" |
   "$binary" temperature-humidity --column temperature_f=tmpf --na M >"$E2E_DIR/chain" 2>"$E2E_DIR/err2"
 statuses="${PIPESTATUS[*]}"
