@@ -10,8 +10,8 @@ set -o pipefail
 
 binary="$(realpath "$1")"
 [[ -x "$binary" ]] || e2e_fail "no program at $1"
-python="${PYTHON3:-python3}"
-command -v "$python" >/dev/null || e2e_fail "no $python to read CSV with"
+# The interpreter itself, not a wrapper that finds it on each start.
+python="$("${PYTHON3:-python3}" -c 'import sys; print(sys.executable)')" || e2e_fail "no python3 to read CSV with"
 E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/skyreckon-e2e.XXXXXX")"
 E2E_STDERR_FILE="$E2E_DIR/err"
 cd "$E2E_DIR" || e2e_fail "no folder $E2E_DIR"
