@@ -446,11 +446,16 @@ std::string no_option(std::string_view word, const CLI::App& command) {
 }
 
 // The status of a run that printed help or the version: 2, with a message, when the output
-// could not take it (a full disk), as GNU tools report it.
-int written_or_failed(int status) {
+// could not take it (a full disk), as GNU tools report it; a closed pipe ends it quietly. The
+// printing flushes at its last line, so the cause is what errno holds from it: errno is 0
+// before the printing starts.
+template <typename Answer>
+int written_or_failed(CLI::App& app, const Answer& answer) {
   errno = 0;
+  const int status = app.exit(answer);
   std::cout.flush();
-  if (std::cout.good() && std::fflush(stdout) == 0) return status;
+  const bool printed = std::cout.good();
+  if (std::fflush(stdout) == 0 && printed) return status;
   if (errno == EPIPE) return status;
   std::fprintf(stderr, "skyreckon: cannot write the output: %s\n", std::strerror(errno != 0 ? errno : EIO));
   return 2;
@@ -549,11 +554,11 @@ int run_command_line(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
-    return written_or_failed(app.exit(help));
+    return written_or_failed(app, help);
   } catch (const CLI::CallForAllHelp& help) {
-    return written_or_failed(app.exit(help));
+    return written_or_failed(app, help);
   } catch (const CLI::CallForVersion& version) {
-    return written_or_failed(app.exit(version));
+    return written_or_failed(app, version);
   } catch (const CLI::ParseError& error) {
     std::string message = error.what();
     // CLI11 says "modern was given a disallowed flag override" of --modern=no.
