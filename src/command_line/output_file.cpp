@@ -43,8 +43,9 @@ bool watch(const std::string& name) {
   for (std::size_t at = 0; at < std::size(ending_signals); ++at) {
     struct sigaction current {};
     ::sigaction(ending_signals[at], nullptr, &current);
-    // A signal ignored (nohup) stays ignored.
-    handled[at] = current.sa_handler != SIG_IGN;
+    // A signal ignored (nohup) stays ignored, and one the run catches to end between two
+    // records stays the run's: it removes the temporary itself before it ends by the signal.
+    handled[at] = current.sa_handler == SIG_DFL;
     if (!handled[at]) continue;
     struct sigaction removing {};
     removing.sa_handler = remove_pending;
