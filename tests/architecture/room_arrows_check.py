@@ -14,6 +14,7 @@ below it:
     shell         catalogue, calculators, input, report, console, core
     terminal      console, core
     command_line  catalogue, calculators, standards, input, report, console, core
+    python        catalogue, calculators, standards, report, core
     main.cpp      anything: it alone joins the terminal backend to the rest
 
 The calculators' runs (every file of src/calculators/ but the dialogues, the
@@ -45,6 +46,7 @@ ARROWS = {
     "shell": {"catalogue", "calculators", "input", "report", "console", "core"},
     "terminal": {"console", "core"},
     "command_line": {"catalogue", "calculators", "standards", "input", "report", "console", "core"},
+    "python": {"catalogue", "calculators", "standards", "report", "core"},
 }
 
 # The one file outside the rooms, which may include any of them.

@@ -5,11 +5,18 @@
 # and the program, taken out of the package, refusing a non-terminal with status 2 and running
 # in a terminal from its title through the menu to choice 6.
 #
-# Usage: tests/packaging/deb_test.sh PACKAGE.deb VERSION
+# Given the Python module's package too, it checks that one from its contents in the same way:
+# its name, version and dependencies (the interpreter and numpy, which the program's package
+# does not name), the module where Debian's python3 finds it, stripped and hardened, its
+# copyright file and changelog, lintian's verdict, and the module, taken out of the package,
+# giving the digits that the packaged program gives.
+#
+# Usage: tests/packaging/deb_test.sh PACKAGE.deb VERSION [PYTHON-PACKAGE.deb]
 source "$(dirname "$0")/../e2e/lib.sh"
 
 deb="$1"
 version="$2"
+python_deb="${3:-}"
 [[ -f "$deb" ]] || e2e_fail "no package at $deb"
 arch="$(dpkg --print-architecture)"
 [[ "$(basename "$deb")" == "skyreckon_${version}_${arch}.deb" ]] ||
@@ -21,6 +28,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Architecture)" == "$arch" ]] || e2e_fail "Architecture: $(field Architecture)"
 # dpkg-shlibdeps names the libraries the program links, the ncursesw runtime among them.
 [[ "$(field Depends)" =~ (^|, )libncursesw6( |,|$) ]] || e2e_fail "Depends names no libncursesw6: $(field Depends)"
+# The program needs no Python, whether or not the module is built beside it.
+[[ ! "$(field Depends)" =~ python ]] || e2e_fail "the program's package depends on Python: $(field Depends)"
 
 listing="$(dpkg-deb -c "$deb")"
 grep -qE '^-rwxr-xr-x root/root .* \./usr/bin/skyreckon$' <<<"$listing" ||
@@ -120,14 +129,17 @@ if command -v hardening-check >/dev/null; then
 fi
 
 # lintian, when installed, finds neither an error nor a warning, at its most pedantic.
-if command -v lintian >/dev/null; then
-  findings="$(lintian -I --pedantic --fail-on error,warning "$deb" 2>/dev/null)"
+lintian_check() {
+  command -v lintian >/dev/null || return 0
+  local findings status
+  findings="$(lintian -I --pedantic --fail-on error,warning "$1" 2>/dev/null)"
   status=$?
   if [[ "$status" != 0 ]] || grep -qE '^[EW]: ' <<<"$findings"; then
-    e2e_fail "lintian (status $status):"$'\n'"$findings"
+    e2e_fail "lintian on $(basename "$1") (status $status):"$'\n'"$findings"
   fi
-  [[ -z "$findings" ]] || echo "lintian's notes on the package:"$'\n'"$findings"
-fi
+  [[ -z "$findings" ]] || echo "lintian's notes on $(basename "$1"):"$'\n'"$findings"
+}
+lintian_check "$deb"
 
 # The page: no warning from groff at its strictest, and man lays it out with its sections.
 warnings="$(zcat "$page" | groff -man -ww -z 2>&1)"
@@ -145,6 +157,52 @@ status=$?
 [[ "$(head -n 1 "$work/err")" == "skyreckon: needs a terminal: standard input and output must be a terminal" ]] ||
   e2e_fail "the packaged program wrote '$(cat "$work/err")' to standard error"
 [[ ! -s "$work/out" ]] || e2e_fail "the packaged program wrote to standard output"
+
+if [[ -n "$python_deb" ]]; then
+  # Debian's own interpreter, which the module is for (another python3 may come first on PATH).
+  python=/usr/bin/python3
+  [[ "$(basename "$python_deb")" == "python3-skyreckon_${version}_${arch}.deb" ]] ||
+    e2e_fail "the module's package is called $(basename "$python_deb"), not python3-skyreckon_${version}_${arch}.deb"
+  pfield() { dpkg-deb -f "$python_deb" "$1"; }
+  [[ "$(pfield Package)" == python3-skyreckon ]] || e2e_fail "Package: $(pfield Package)"
+  [[ "$(pfield Version)" == "$version" ]] || e2e_fail "Version: $(pfield Version)"
+  [[ "$(pfield Section)" == python ]] || e2e_fail "Section: $(pfield Section)"
+  python_version="$("$python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')"
+  for needed in "python3 (>= ${python_version}~)" "python3 (<< " python3-numpy libstdc++6; do
+    [[ "$(pfield Depends)" == *"$needed"* ]] || e2e_fail "the module's Depends names no $needed: $(pfield Depends)"
+  done
+  plisting="$(dpkg-deb -c "$python_deb")"
+  module_name="skyreckon.$("$python" -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX")[1:])')"
+  grep -qE "^-rw-r--r-- root/root .* \./usr/lib/python3/dist-packages/${module_name//./\\.}\$" <<<"$plisting" ||
+    e2e_fail "no module ./usr/lib/python3/dist-packages/$module_name in:"$'\n'"$plisting"
+  for doc in copyright changelog.gz; do
+    grep -qE "^-rw-r--r-- root/root .* \./usr/share/doc/python3-skyreckon/${doc//./\\.}\$" <<<"$plisting" ||
+      e2e_fail "no ./usr/share/doc/python3-skyreckon/$doc in:"$'\n'"$plisting"
+  done
+  if grep -qE '\./usr/(bin|share/man)/' <<<"$plisting"; then e2e_fail "the module's package holds the program's files"; fi
+  proot="$work/python-root"
+  dpkg-deb -x "$python_deb" "$proot" || e2e_fail "dpkg-deb -x failed on the module's package"
+  module="$proot/usr/lib/python3/dist-packages/$module_name"
+  if readelf -S -W "$module" | grep -E '\] \.(symtab|debug_[a-z_]+|comment) '; then
+    e2e_fail "the packaged module is not stripped"
+  fi
+  if command -v hardening-check >/dev/null; then
+    hardening="$(hardening-check --nocfprotection "$module" 2>&1)" ||
+      e2e_fail "hardening-check finds the packaged module unhardened:"$'\n'"$hardening"
+  fi
+  cmp -s "$proot/usr/share/doc/python3-skyreckon/copyright" "$root/usr/share/doc/skyreckon/copyright" ||
+    e2e_fail "the module's copyright file is not the program's"
+  lintian_check "$python_deb"
+  # The packaged module and the packaged program give the same digits for the same reading.
+  digits="$(PYTHONPATH="$proot/usr/lib/python3/dist-packages" "$python" -c '
+import skyreckon
+print(skyreckon.__version__)
+print(skyreckon.windchill(temperature_f=30, wind_kt=15, digits=True)["windchill_f"])' 2>&1)" ||
+    e2e_fail "the packaged module does not import: $digits"
+  shown="$("$program" windchill --temperature-f 30 --wind-kt 15 --csv | tail -n 1 | cut -d, -f3)"
+  [[ "$digits" == "$version"$'\n'"$shown" ]] ||
+    e2e_fail "the packaged module says '$digits', the packaged program $version and '$shown'"
+fi
 
 # In a terminal: the title, the menu, and choice 6 ending with status 0.
 e2e_title_screen

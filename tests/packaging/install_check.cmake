@@ -3,8 +3,12 @@
 # terminal it refuses, status 2. The README's uninstall, the files of install_manifest.txt
 # removed, then leaves no file behind.
 #
+# With SKYRECKON_PYTHON the install adds the module, stripped too, under the prefix where the
+# README says, and the interpreter imports it from there.
+#
 #   cmake -DBUILD_DIR=<build folder> -DPREFIX=<empty folder to install into>
-#         -DPAGE=<docs/skyreckon.1> -P install_check.cmake
+#         -DPAGE=<docs/skyreckon.1> [-DPYTHON=<python3> -DPYTHON_MODULE=<its path under the prefix>]
+#         -P install_check.cmake
 
 foreach(variable BUILD_DIR PREFIX PAGE)
   if(NOT DEFINED ${variable})
@@ -33,8 +37,31 @@ if(NOT differs EQUAL 0)
 endif()
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
-if(NOT installed STREQUAL "bin/skyreckon;share/man/man1/skyreckon.1")
-  message(FATAL_ERROR "cmake --install put more or less than the program and its manual page: ${installed}")
+set(expected bin/skyreckon share/man/man1/skyreckon.1)
+if(PYTHON_MODULE)
+  list(INSERT expected 1 ${PYTHON_MODULE})
+endif()
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "cmake --install put other files than ${expected}: ${installed}")
+endif()
+
+if(PYTHON_MODULE AND PYTHON)
+  get_filename_component(module_dir ${PREFIX}/${PYTHON_MODULE} DIRECTORY)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${module_dir} ${PYTHON} -c
+      "import skyreckon; print(skyreckon.__file__); print(skyreckon.windchill(temperature_f=30, wind_kt=15, digits=True)['windchill_f'])"
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE message)
+  if(NOT status EQUAL 0 OR NOT output STREQUAL "${PREFIX}/${PYTHON_MODULE}\n6.58\n")
+    message(FATAL_ERROR "the installed module, imported from ${module_dir}, said '${output}' and '${message}'")
+  endif()
+endif()
+if(PYTHON_MODULE)
+  file(STRINGS ${PREFIX}/${PYTHON_MODULE} unstripped REGEX "^\\.(symtab|debug_[a-z_]+)$")
+  if(unstripped)
+    message(FATAL_ERROR "the installed module is not stripped: it has ${unstripped}")
+  endif()
 endif()
 
 execute_process(
