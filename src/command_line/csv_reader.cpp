@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -156,6 +157,7 @@ struct CsvReader::Parser {
       const std::size_t piece = std::min(feed_piece, text.size() - at);
       csv_set_blk_size(&parser, std::max<std::size_t>(128, parser.entry_size));
       if (csv_parse(&parser, text.data() + at, piece, on_field, on_record, this) != piece) {
+        if (csv_error(&parser) == CSV_ENOMEM) throw std::bad_alloc();
         stray_quote();
         return;
       }
@@ -280,6 +282,16 @@ bool CsvReader::skip_long_record() {
 }
 
 bool CsvReader::next(Record& record) {
+  try {
+    return next_record(record);
+  } catch (const std::bad_alloc&) {
+    // A record as long as the limit allows may still be more than memory holds (a limit given
+    // far above the default): the input cannot be read, and the record's place says where.
+    throw RecordMemoryFailure{parser_->in_record ? parser_->building.line : line_ + 1};
+  }
+}
+
+bool CsvReader::next_record(Record& record) {
   Parser& parser = *parser_;
   while (parser.ready.empty() && !finished_ && !stopped_) {
     const std::string_view rest(buffer_.data() + start_, end_ - start_);

@@ -40,6 +40,11 @@ struct RecordSyntaxError {
   bool endless = false;  ///< no line end came within the skip after a record too long
 };
 
+/// Where reading stopped because memory ran out while holding a record: the line it starts on.
+struct RecordMemoryFailure {
+  long line;
+};
+
 /// How long a record may be, and how much of its line is skipped after it at most.
 struct RecordLimits {
   std::size_t max_record = std::size_t{1} << 20;  ///< bytes of one record, line ends and quotes included
@@ -66,7 +71,8 @@ class CsvReader {
 
   /// The next record into `record`; false at the end of the stream, or once a stop signal
   /// came (the rest is not read). Throws RecordSyntaxError when a quoted field never closes or
-  /// a line never ends, RecordReadFailure when the stream fails.
+  /// a line never ends, RecordReadFailure when the stream fails, RecordMemoryFailure when a
+  /// record within the limit is more than memory holds.
   bool next(Record& record);
 
   /// The bytes read so far.
@@ -75,6 +81,7 @@ class CsvReader {
  private:
   struct Parser;
 
+  bool next_record(Record& record);
   bool fill();
   bool skip_long_record();
 

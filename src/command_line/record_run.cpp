@@ -100,6 +100,9 @@ class Run {
                      ": a quoted field that is not closed before the end of the input"};
     } catch (const RecordReadFailure& failure) {
       throw Unusable{name + ": cannot read: " + std::strerror(failure.error)};
+    } catch (const RecordMemoryFailure& failure) {
+      throw Unusable{place(name, failure.line) + ": not enough memory for a record this long (up to " +
+                     std::to_string(options_.max_record_size) + " bytes); give a smaller --max-record-size"};
     }
   }
 

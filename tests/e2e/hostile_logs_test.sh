@@ -37,6 +37,16 @@ expect_file "/dev/zero, standard error" err 'skyreckon: /dev/zero:1: a record lo
 '
 [[ ! -s out ]] || e2e_fail "/dev/zero: something was written to standard output: $(head -c 200 out)"
 ((elapsed_ms < 20000)) || e2e_fail "/dev/zero: the run took $elapsed_ms ms"
+# A record limit given above what memory holds: when memory runs out, status 2 with the place,
+# not a crash. Only under the limit of address space, so not under AddressSanitizer.
+if [[ -n "$limit" ]]; then
+  status=0
+  bash -c "$limit"' exec timeout -s KILL 60 "$0" windchill --max-record-size 10000000000 /dev/zero' "$binary" \
+    >out 2>err || status=$?
+  [[ "$status" == 2 ]] || e2e_fail "/dev/zero with a limit beyond memory: exit status $status, not 2"
+  expect_file "/dev/zero with a limit beyond memory, standard error" err 'skyreckon: /dev/zero:1: not enough memory for a record this long (up to 10000000000 bytes); give a smaller --max-record-size
+'
+fi
 
 # One record of 5 MB among good ones: an error row with its line, the others with results.
 awk 'BEGIN { print "station,temperature_f,wind_mph,note"; print "A,50,10,first"
