@@ -14,13 +14,18 @@ its results, formatted "%.2f", the way the program does; cat, which only copies,
   script may use, against one run;
 - peak memory: the maximum resident set size (GNU time's %M) on 10,000 and 10,000,000 windchill
   rows (once, after the rounds; the large file is about 100 MB in the temporary folder);
-- --modern: the program's windchill --modern against its default, if it takes that option.
+- --modern: the program's windchill --modern against its default, if it takes that option;
+- with --before PATH, an earlier build: windchill with the defaults by that build and by this
+  one on the same rows, four runs a round (earlier, this, this, earlier) on one CPU, and
+  whether both wrote the same records.
 
 Usage: bench/command_line.py PATH-TO-SKYRECKON [--rounds N] [--rows N] [--cpu N] [--no-memory]
+                             [--before PATH-TO-AN-EARLIER-SKYRECKON]
 Not a test: it prints figures and exits 0 unless a program could not be run.
 """
 
 import argparse
+import hashlib
 import os
 import random
 import shlex
@@ -85,7 +90,8 @@ def air_stability_row(r):
 DATA = {
     "windchill": ("temperature_f,wind_mph\n", windchill_row),
     "relative-humidity": ("temperature_c,dew_point_c\n", relative_humidity_row),
-    "air-properties": ("elevation_ft,temperature_f,indoor_temperature_f,wind_mph,pressure_in,humidity_pct\n",
+    "air-properties": ("elevation_ft,temperature_f,indoor_temperature_f,wind_mph,station_pressure_in,"
+                       "relative_humidity_pct\n",
                        air_properties_row),
     "air-stability": ("elevation_m,temperature_c,dew_point_c,temperature_850_c,dew_point_850_c,"
                       "temperature_700_c,dew_point_700_c,temperature_500_c,sea_level_pressure_mb\n",
@@ -176,6 +182,66 @@ def parallel_seconds(parallel, binary, path, all_cpus, pinned):
             os.sched_setaffinity(0, pinned)
 
 
+def records_digest(argv, stdin_path):
+    """The digest of what the program writes after its header row, and its exit status."""
+    digest = hashlib.sha256()
+    with open(stdin_path, "rb") as stdin:
+        process = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        process.stdout.readline()
+        for chunk in iter(lambda: process.stdout.read(1 << 20), b""):
+            digest.update(chunk)
+        status = process.wait()
+    return digest.hexdigest(), status
+
+
+class BeforeAndAfter:
+    """An earlier build against this one, both with the defaults (windchill on the same file),
+    on one CPU: by taskset where it is installed, else by this script's own affinity, which
+    the programs inherit."""
+
+    def __init__(self, before, binary, cpu, already_pinned):
+        self.before, self.binary, self.cpu = before, binary, cpu
+        self.taskset = None if already_pinned else shutil.which("taskset")
+        self.already_pinned = already_pinned
+        self.version = version_of(before)
+        self.same_records = None
+
+    def compare_records(self, path):
+        """Whether both builds write the same records after the header: the same work."""
+        digests = []
+        for program in (self.before, self.binary):
+            digest, status = records_digest([program, "windchill"], path)
+            if status != 0:
+                raise RuntimeError("%s windchill < %s: exit status %d" % (program, path, status))
+            digests.append(digest)
+        self.same_records = digests[0] == digests[1]
+
+    def argv(self, program):
+        argv = [program, "windchill"]
+        return [self.taskset, "-c", str(self.cpu)] + argv if self.taskset else argv
+
+    def how_pinned(self):
+        if self.already_pinned:
+            return "CPU %d, as the whole script" % self.cpu
+        return "CPU %d, %s" % (self.cpu, "by taskset" if self.taskset else "by the script's affinity")
+
+    def round(self, path):
+        """Four runs, earlier, this, this, earlier, so that a drift in the machine's speed
+        falls on both alike; the seconds of each build, summed."""
+        seconds = {"before": 0.0, "after": 0.0}
+        restore = None
+        if not self.taskset and not self.already_pinned:
+            restore = os.sched_getaffinity(0)
+            os.sched_setaffinity(0, {self.cpu})
+        try:
+            for which in ("before", "after", "after", "before"):
+                seconds[which] += Run(self.argv(self.before if which == "before" else self.binary), path).seconds
+        finally:
+            if restore:
+                os.sched_setaffinity(0, restore)
+        return seconds["before"], seconds["after"]
+
+
 def median(values):
     values = [v for v in values if v == v]
     return statistics.median(values) if values else float("nan")
@@ -198,6 +264,8 @@ def main():
     parser.add_argument("--cpu", type=int, help="run this script and the programs on this one CPU only "
                         "(not the parallel run, which gets every CPU)")
     parser.add_argument("--no-memory", action="store_true", help="leave out the 10,000,000-row memory figure")
+    parser.add_argument("--before", metavar="PATH", help="an earlier build of the program: its windchill with the "
+                        "defaults against this build's, on the same rows and one CPU, each round")
     args = parser.parse_args()
     all_cpus = os.sched_getaffinity(0)
     pinned = None
@@ -224,6 +292,12 @@ def main():
         files["windchill-tenth"] = os.path.join(folder, "windchill-tenth.csv")
         first_rows(files["windchill"], files["windchill-tenth"], args.rows // 10)
         modern = takes_modern(binary, folder)
+        before = None
+        if args.before:
+            # The CPU of --cpu, or else the last this script may use.
+            before = BeforeAndAfter(os.path.abspath(args.before), binary, args.cpu if pinned else max(all_cpus),
+                                    bool(pinned))
+            before.compare_records(files["windchill"])
         print("files of %d rows in %s; %d CPUs for the parallel run%s" % (
             args.rows, folder, len(all_cpus), "; pinned to CPU %d" % args.cpu if pinned else ""), file=sys.stderr)
 
@@ -248,6 +322,8 @@ def main():
             result["single"] = Run([binary, "windchill"], files["windchill"]).seconds
             if modern:
                 result["modern"] = Run([binary, "windchill", "--modern"], files["windchill"]).seconds
+            if before:
+                result["before"], result["after"] = before.round(files["windchill"])
             rounds.append(result)
             print("round %d of %d done" % (index + 1, args.rounds), file=sys.stderr)
 
@@ -266,12 +342,20 @@ def main():
             big_seconds = Run([binary, "windchill"], big).seconds
             memory = (small_kib, big_kib, big_seconds, os.path.getsize(big))
             os.remove(big)
-        report(rounds, args, sizes, len(all_cpus), modern, memory)
+        report(rounds, args, sizes, len(all_cpus), modern, memory, before)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def report(rounds, args, sizes, cpus, modern, memory):
+def version_of(program):
+    try:
+        done = subprocess.run([program, "--version"], capture_output=True, text=True, timeout=10)
+        return done.stdout.strip() or "no version"
+    except (OSError, subprocess.SubprocessError):
+        return "no version"
+
+
+def report(rounds, args, sizes, cpus, modern, memory, before):
     def series(key):
         return [r[key] for r in rounds]
 
@@ -328,6 +412,17 @@ def report(rounds, args, sizes, cpus, modern, memory):
             median(series("modern")), median(series("single")), ratio_text(ratios(series("modern"), series("single")))))
     else:
         print("--modern: not available (the program does not take windchill --modern)")
+    if before:
+        cost = ratios(series("after"), series("before"))
+        runs = 2 * len(rounds)
+        print()
+        print("Defaults against an earlier build (windchill, %d rows; %d runs of each, pinned to %s):" % (
+            rows, runs, before.how_pinned()))
+        print("  %s (%s): %.3f s a run; this build: %.3f s a run; ratio %s" % (
+            args.before, before.version, median(series("before")) / 2, median(series("after")) / 2, ratio_text(cost)))
+        print("  goal: at most 1.05: %s; the records after the header %s" % (
+            "met" if median(cost) <= 1.05 else "MISSED",
+            "are the same" if before.same_records else "DIFFER, so the two runs did not do the same work"))
 
 
 def print_table(lines):

@@ -31,7 +31,7 @@ ColumnPairParse parse_column_pair(std::string_view text);
 /// A pair of a mapping file, and where it stands.
 struct MappedColumn {
   ColumnPair pair;
-  long line = 0;       ///< 1-based
+  long line = 0;       ///< 1-based; 0 for a pair given by --column
   std::size_t at = 1;  ///< the column (1-based, in characters) where the left side starts
 };
 

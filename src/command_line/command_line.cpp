@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <iostream>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "command_line/output_file.h"
 #include "command_line/reading_text.h"
 #include "command_line/record_run.h"
+#include "command_line/stop_signals.h"
 #include "command_line/strict_number.h"
 #include "command_line/suggestion.h"
 #include "report/text_report.h"
@@ -79,6 +81,8 @@ struct CalculatorArguments {
   bool typed_syntax = false;
   std::string prefix;
   bool full_digits = false;
+  bool crlf = false;
+  std::size_t max_record_size = std::size_t{1} << 20;
   std::vector<std::string> switches;  // per switch of today's figures, its option's text
 };
 
@@ -155,7 +159,8 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
       ->allow_extra_args(false)
       ->take_all()
       ->group(columns);
-  command->add_option("--columns", arguments.columns_file, "Read such pairs from a file, one a line, # for comments")
+  command->add_option("--columns", arguments.columns_file, "Read such pairs from a file, one a line, # for comments; a pair for a reading that only other "
+                      "calculators take is passed over, so that one file serves a log for all")
       ->type_name("FILE")
       ->group(columns);
   command->add_flag("--no-header", arguments.no_header, "The records have no header row, and the output has none")
@@ -198,11 +203,21 @@ void add_calculator(CLI::App& app, const catalogue::Calculator& calculator, Calc
       ->group(format);
   command->add_flag("--csv", arguments.csv, "For one reading from the options: a header and one record, not the report")
       ->group(format);
+  command->add_flag("--crlf", arguments.crlf, "End each record written with CR LF instead of LF")->group(format);
+  command->add_option("--max-record-size", arguments.max_record_size,
+                      "The longest record read, in bytes (default 1048576); a longer one is an error row")
+      ->type_name("BYTES")
+      ->check(CLI::PositiveNumber)
+      ->group(format);
   command->add_option("-o,--output", arguments.output,
                       "Write to FILE, which appears whole when the run ends with status 0 or 1")
       ->type_name("FILE")
       ->group(format);
   command->allow_extras();
+  // A flag is on or off by being there: --modern=no would read as on.
+  for (CLI::Option* option : command->get_options()) {
+    if (option->get_expected_max() == 0) option->disable_flag_override();
+  }
   command->footer(results_footer(calculator));
 }
 
@@ -270,6 +285,8 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
   settings.run.results_only = arguments.results_only;
   settings.run.keep = arguments.keep;
   settings.run.full_digits = arguments.full_digits;
+  settings.run.max_record_size = arguments.max_record_size;
+  if (arguments.crlf) settings.dialect.line_end = "\r\n";
   if (!arguments.keep.empty() && !arguments.results_only) return "--keep names the columns kept with --results-only";
 
   for (std::size_t s = 0; s < arguments.switches.size(); ++s) {
@@ -312,8 +329,14 @@ std::optional<std::string> settings_of(const CalculatorArguments& arguments, Set
   for (std::size_t q = 0; q < calculator.quantities.size(); ++q) {
     if (!binding.given[q]) continue;
     const GivenOption& given = *binding.given[q];
+    // An option is given to hold a reading: a missing one is no station constant.
+    if (given.text.find_first_not_of(" \t") == std::string::npos) {
+      return option_name(given.column) + ": no reading in " + command_line::quoted(given.text) +
+             "; give one, or leave the option out to read it from the records";
+    }
     const ReadingValue value =
-        arguments.typed_syntax ? read_reading(given.text) : read_strict_reading(given.text, settings.run.decimal_mark);
+        arguments.typed_syntax ? read_typed_reading(given.text, settings.run.decimal_mark)
+                               : read_strict_reading(given.text, settings.run.decimal_mark);
     if (!value.value) return option_name(given.column) + ": " + value.problem;
     settings.given[q] = Constant{given, Reading{given.choice, *value.value}};
   }
@@ -352,10 +375,28 @@ int run_one_reading(const catalogue::Calculator& calculator, const Settings& set
                       out);
 }
 
-// One reading from the options as a header and one record: the options' columns, then the results.
+// Hands every record on but the first: the header a run writes, when the output is to have none.
+class WithoutHeader final : public RecordWriter {
+ public:
+  explicit WithoutHeader(RecordWriter& out) : out_(out) {}
+  void field(std::string_view text) override {
+    if (!first_) out_.field(text);
+  }
+  void end_record() override {
+    if (!first_) out_.end_record();
+    first_ = false;
+  }
+  void flush() override { out_.flush(); }
+
+ private:
+  RecordWriter& out_;
+  bool first_ = true;
+};
+
+// One reading from the options as a header and one record: the options' columns, then the
+// results. The record is the options' texts under their columns, run with the options as
+// constants, so that a refused reading is named as the option it came from.
 int run_one_record(const catalogue::Calculator& calculator, const Settings& settings, std::FILE* out) {
-  std::string text;
-  CsvWriter records(nullptr, settings.dialect);
   std::string header;
   std::string row;
   const auto quoted_field = [&](std::string_view field) {
@@ -370,36 +411,70 @@ int run_one_record(const catalogue::Calculator& calculator, const Settings& sett
     header += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + std::string(given.column);
     row += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + quoted_field(given.text);
   }
-  text = header + "\n" + row + "\n";
+  std::string text = header + "\n" + row + "\n";
   std::FILE* in = fmemopen(text.data(), text.size(), "r");
   if (in == nullptr) return write_output("", out);
   RecordRunOptions options = settings.run;
-  options.constants.clear();
+  options.constants = settings.given;
+  options.constants_in_records = true;
   options.mapping.clear();
   options.header = true;
   CsvWriter writer(out, settings.dialect);
-  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, writer, stderr);
+  WithoutHeader records(writer);
+  RecordWriter& to = settings.run.header ? static_cast<RecordWriter&>(writer) : records;
+  const int status = run_record_stream(calculator, in, "the options", settings.dialect, options, to, stderr);
   std::fclose(in);
   return status;
 }
 
-// The options' names of a calculator, for a suggestion.
+// The options' names of a calculator or of the program, for a suggestion.
 std::vector<std::string> option_names(const CLI::App& command) {
   std::vector<std::string> names;
   for (const CLI::Option* option : command.get_options()) {
     for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    for (const std::string& name : option->get_snames()) names.push_back("-" + name);
   }
   return names;
+}
+
+// "no option WORD", and the option it most likely means.
+std::string no_option(std::string_view word, const CLI::App& command) {
+  std::string message = "no option " + command_line::quoted(word);
+  const std::vector<std::string> names = option_names(command);
+  if (const auto close = suggestion(word.substr(0, word.find('=')), names)) message += "; did you mean " + std::string(*close) + "?";
+  return message;
+}
+
+// The status of a run that printed help or the version: 2, with a message, when the output
+// could not take it (a full disk), as GNU tools report it; a closed pipe ends it quietly. The
+// printing flushes at its last line, so the cause is what errno holds from it: errno is 0
+// before the printing starts.
+template <typename Answer>
+int written_or_failed(CLI::App& app, const Answer& answer) {
+  errno = 0;
+  const int status = app.exit(answer);
+  std::cout.flush();
+  const bool printed = std::cout.good();
+  if (std::fflush(stdout) == 0 && printed) return status;
+  if (errno == EPIPE) return status;
+  std::fprintf(stderr, "skyreckon: cannot write the output: %s\n", std::strerror(errno != 0 ? errno : EIO));
+  return 2;
 }
 
 int run_calculator(const CalculatorArguments& arguments) {
   const catalogue::Calculator& calculator = *arguments.calculator;
   if (const std::vector<std::string> extras = arguments.command->remaining(); !extras.empty()) {
-    std::string message = std::string(calculator.name) + ": no option " + command_line::quoted(extras.front());
-    const std::vector<std::string> names = option_names(*arguments.command);
-    const std::string word = extras.front().substr(0, extras.front().find('='));
-    if (const auto close = suggestion(word, names)) message += "; did you mean " + std::string(*close) + "?";
-    return usage_error(message);
+    return usage_error(std::string(calculator.name) + ": " + no_option(extras.front(), *arguments.command));
+  }
+  // An option followed by another takes that one as its value: --temperature-f --wind-mph 5.
+  const std::vector<std::string> names = option_names(*arguments.command);
+  for (const CLI::Option* option : arguments.command->get_options()) {
+    for (const std::string& value : option->results()) {
+      if (std::find(names.begin(), names.end(), value.substr(0, value.find('='))) != names.end()) {
+        return usage_error(option->get_name() + ": no value (" + command_line::quoted(value) +
+                           " is an option); give the value after the option");
+      }
+    }
   }
   Settings settings;
   if (const std::optional<std::string> problem = settings_of(arguments, settings)) return usage_error(*problem);
@@ -429,6 +504,11 @@ int run_calculator(const CalculatorArguments& arguments) {
     CsvWriter writer(output.stream(), settings.dialect);
     status = run_records(calculator, files, settings.dialect, settings.run, writer, stderr);
   }
+  // A stop signal: what was written is whole; a file not yet named is dropped; the signal ends the process.
+  if (const int signal = stop_signal(); signal != 0) {
+    output.finish(2);
+    end_by_signal(signal);
+  }
   return output.finish(status);
 }
 
@@ -437,6 +517,7 @@ int run_calculator(const CalculatorArguments& arguments) {
 int run_command_line(int argc, char** argv) {
   // A closed pipe (| head) shows up as a failed write, which ends the run quietly.
   std::signal(SIGPIPE, SIG_IGN);
+  catch_stop_signals();
 
   CLI::App app{"Skyreckon: calculators for weather observers.\n"
                "With no arguments, the full-screen program in a terminal of at least 80 x 25.",
@@ -462,17 +543,29 @@ int run_command_line(int argc, char** argv) {
     if (const auto close = suggestion(first, known)) message += "; did you mean " + std::string(*close) + "?";
     return usage_error(message);
   }
+  // An option before any calculator must be one of the program's own.
+  if (const std::string_view first = argv[1]; first.size() > 1 && first[0] == '-') {
+    const std::vector<std::string> names = option_names(app);
+    if (std::find(names.begin(), names.end(), first.substr(0, first.find('='))) == names.end()) {
+      return usage_error(no_option(first, app));
+    }
+  }
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
+    return written_or_failed(app, help);
   } catch (const CLI::CallForAllHelp& help) {
-    return app.exit(help);
+    return written_or_failed(app, help);
   } catch (const CLI::CallForVersion& version) {
-    return app.exit(version);
+    return written_or_failed(app, version);
   } catch (const CLI::ParseError& error) {
-    return usage_error(printable(error.what()));
+    std::string message = error.what();
+    // CLI11 says "modern was given a disallowed flag override" of --modern=no.
+    if (const std::size_t at = message.find(" was given a disallowed flag override"); at != std::string::npos) {
+      message = "--" + message.substr(0, at) + ": a flag takes no value";
+    }
+    return usage_error(printable(message));
   }
 
   for (const auto& arguments : all) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -16,16 +17,38 @@ struct RecordReadFailure {
   int error;  ///< errno
 };
 
+/// Why a record could not be read as written; its fields are then what could be made of it.
+enum class RecordProblem {
+  none,
+  stray_quote,  ///< a quote inside an unquoted field; the fields hold it as a plain character
+  too_long,     ///< longer than the record limit; the fields are empty, the rest of its line skipped
+};
+
 /// One record of a file: its fields, and the line it starts on (1-based).
 struct Record {
   std::vector<std::string> fields;
   long line = 0;
+  RecordProblem problem = RecordProblem::none;
+  std::size_t problem_field = 0;  ///< for a stray quote, the field (0-based) that holds it
 };
 
-/// Where reading stopped for good: the line and the field (1-based) where the quoting broke.
+/// Where reading stopped for good: the line and the field (1-based) where the quoting broke,
+/// or where a line went on beyond the record limit and the skip after it.
 struct RecordSyntaxError {
   long line;
   std::size_t field;
+  bool endless = false;  ///< no line end came within the skip after a record too long
+};
+
+/// Where reading stopped because memory ran out while holding a record: the line it starts on.
+struct RecordMemoryFailure {
+  long line;
+};
+
+/// How long a record may be, and how much of its line is skipped after it at most.
+struct RecordLimits {
+  std::size_t max_record = std::size_t{1} << 20;  ///< bytes of one record, line ends and quotes included
+  std::size_t max_skip = std::size_t{64} << 20;   ///< bytes looked through for the line end after a record too long
 };
 
 /// Reads records of delimited text in a dialect (RFC 4180 in the default one) from a stream,
@@ -33,18 +56,23 @@ struct RecordSyntaxError {
 /// trimmed), with their quotes taken off. A line ends at a line feed, a carriage return and
 /// line feed, or a carriage return alone, whatever the dialect writes. Empty lines between
 /// records are no records; a UTF-8 byte order mark before the first is skipped. The stream is
-/// read with read(2), so that what a pipe has delivered is taken at once.
+/// read with read(2), so that what a pipe has delivered is taken at once. Memory stays within
+/// the record limit whatever the input: a record beyond it is handed out as too long, and the
+/// reading goes on after its line.
 class CsvReader {
  public:
   /// Reads `stream` in `dialect`; `before_waiting` runs each time the reader is about to wait
   /// for more input, so that what was made of the input so far can go out first.
-  CsvReader(std::FILE* stream, const Dialect& dialect, std::function<void()> before_waiting = {});
+  CsvReader(std::FILE* stream, const Dialect& dialect, std::function<void()> before_waiting = {},
+            RecordLimits limits = {});
   ~CsvReader();
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 
-  /// The next record into `record`; false at the end of the stream. Throws RecordSyntaxError
-  /// when the quoting leaves the rest unreadable, RecordReadFailure when the stream fails.
+  /// The next record into `record`; false at the end of the stream, or once a stop signal
+  /// came (the rest is not read). Throws RecordSyntaxError when a quoted field never closes or
+  /// a line never ends, RecordReadFailure when the stream fails, RecordMemoryFailure when a
+  /// record within the limit is more than memory holds.
   bool next(Record& record);
 
   /// The bytes read so far.
@@ -53,19 +81,23 @@ class CsvReader {
  private:
   struct Parser;
 
+  bool next_record(Record& record);
   bool fill();
+  bool skip_long_record();
 
   std::FILE* stream_;
   std::function<void()> before_waiting_;
+  Dialect dialect_;
+  RecordLimits limits_;
   std::unique_ptr<Parser> parser_;
   std::vector<char> buffer_;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   long line_ = 0;  // lines fed to the parser so far
   long long bytes_read_ = 0;
-  char comment_ = '\0';  // the first character of a comment line before the header, if any
   bool at_end_ = false;
   bool finished_ = false;
+  bool stopped_ = false;  // a stop signal came: nothing more is read
 };
 
 }  // namespace skyreckon::command_line

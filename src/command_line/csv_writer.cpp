@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "command_line/stop_signals.h"
+
 namespace skyreckon::command_line {
 
 namespace {
@@ -48,6 +50,8 @@ void CsvWriter::end_record() {
 }
 
 void CsvWriter::flush() {
+  // A stop signal waits until what is written goes out whole: only whole records are buffered.
+  const StopSignalsHeld held;
   if (!buffer_.empty()) {
     const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
     const bool complete = written == buffer_.size();

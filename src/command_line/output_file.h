@@ -8,8 +8,9 @@ namespace skyreckon::command_line {
 
 /// Where a run's output goes: standard output, or a named file that appears whole. The file is
 /// written under a temporary name beside it and takes its name only when the run ends with
-/// status 0 or 1; a run that ends otherwise leaves a file of that name as it was, and no half
-/// file beside it.
+/// status 0 or 1; a run that ends otherwise, by a signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
+/// among them, leaves a file of that name as it was, and no half file beside it. A file replaced keeps its permissions, and a symbolic link stays one, to the
+/// file written. A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written as it goes.
 class Output {
  public:
   /// Standard output.
@@ -28,8 +29,10 @@ class Output {
 
  private:
   std::FILE* stream_ = stdout;
-  std::string path_;       // the file's name; empty for standard output
+  std::string path_;       // the file's name, through any symbolic link; empty for standard output
+  std::string shown_;      // the name as given, for the messages
   std::string temporary_;  // where it is written until the run ends
+  bool direct_ = false;    // a device or a pipe, written as it goes
 };
 
 }  // namespace skyreckon::command_line

@@ -60,12 +60,27 @@ std::optional<UnitOf> unit_of(const catalogue::Calculator& calculator, std::stri
   return std::nullopt;
 }
 
+// A header's name without the blanks and tabs around it, as many loggers write them after the
+// delimiter: the name it is bound by.
+std::string_view trimmed(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
+
 std::vector<std::string_view> input_columns(const catalogue::Calculator& calculator) {
   std::vector<std::string_view> columns;
   for (const catalogue::Quantity& quantity : calculator.quantities) {
     for (const catalogue::Unit& unit : quantity.units) columns.push_back(unit.column);
   }
   return columns;
+}
+
+// Whether some calculator of the catalogue reads a column of this name.
+bool read_by_another(std::string_view column) {
+  const auto calculators = catalogue::calculators();
+  return std::any_of(calculators.begin(), calculators.end(),
+                     [column](const catalogue::Calculator* other) { return unit_of(*other, column).has_value(); });
 }
 
 class HeaderBinder {
@@ -100,12 +115,14 @@ class HeaderBinder {
   void problem(std::string text) { binding_.problems.push_back(std::move(text)); }
 
   // Each quantity's pair, if one maps it; a pair for no column of the calculator, or a second
-  // pair for the same quantity, is a problem.
+  // pair for the same quantity, is a problem. A mapping file describes a log, not one
+  // calculator: its pairs for columns that only other calculators read are passed over.
   std::vector<const MappedColumn*> mapped_quantities() {
     std::vector<const MappedColumn*> mapped(calculator_.quantities.size(), nullptr);
     const std::vector<std::string_view> known = input_columns(calculator_);
     for (const MappedColumn& column : request_.mapping) {
       const std::optional<UnitOf> unit = unit_of(calculator_, column.pair.quantity_unit);
+      if (!unit && column.line > 0 && read_by_another(column.pair.quantity_unit)) continue;
       if (!unit) {
         std::string text = "--column " + column.pair.quantity_unit + "=" + column.pair.name + ": " +
                            std::string(calculator_.name) + " reads no column " + column.pair.quantity_unit;
@@ -136,7 +153,7 @@ class HeaderBinder {
       return found;
     }
     for (std::size_t at = 0; at < header_.size(); ++at) {
-      if (header_[at] == name) found.push_back(at);
+      if (trimmed(header_[at]) == name) found.push_back(at);
     }
     return found;
   }
@@ -208,10 +225,11 @@ class HeaderBinder {
     }
     if (found.size() > 1) {
       std::sort(found.begin(), found.end());
-      problem(where(found[1].first) + ": column " + std::string(header_[found[1].first]) + ": the " +
-              std::string(quantity.description) + " is given already, as " + std::string(header_[found[0].first]) +
+      const std::string first = printable(trimmed(header_[found[0].first]));
+      problem(where(found[1].first) + ": column " + printable(trimmed(header_[found[1].first])) + ": the " +
+              std::string(quantity.description) + " is given already, as " + first +
               " (column " + std::to_string(found[0].first + 1) + "); pick one with --column " +
-              std::string(found[0].second->column) + "=" + std::string(header_[found[0].first]));
+              std::string(found[0].second->column) + "=" + first);
       return;
     }
     binding_.column[q] = found[0].first;
@@ -221,10 +239,18 @@ class HeaderBinder {
   // Every input column passes through; none may share its name with a column the run writes.
   void collisions() {
     for (std::size_t at = 0; at < header_.size(); ++at) {
-      if (std::find(request_.written.begin(), request_.written.end(), header_[at]) == request_.written.end()) continue;
-      problem(where(at) + ": column " + std::string(header_[at]) + " of the input has the name of a column that " +
-              std::string(calculator_.name) + " writes; give --prefix PREFIX to write the results as PREFIX" +
-              std::string(header_[at]) + " and the like");
+      const std::string_view name = trimmed(header_[at]);
+      if (std::find(request_.written.begin(), request_.written.end(), name) == request_.written.end()) continue;
+      const std::string column = printable(name);
+      if (request_.prefix.empty()) {
+        problem(where(at) + ": column " + column + " of the input has the name of a column that " +
+                std::string(calculator_.name) + " writes; give --prefix PREFIX to write the results as PREFIX" + column +
+                " and the like");
+      } else {
+        problem(where(at) + ": column " + column + " of the input has the name of a column that " +
+                std::string(calculator_.name) + " writes with --prefix " + printable(request_.prefix) +
+                "; give another prefix");
+      }
     }
   }
 

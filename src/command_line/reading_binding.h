@@ -42,6 +42,7 @@ struct HeaderRequest {
   std::span<const MappedColumn> mapping;        ///< QUANTITY_UNIT=NAME pairs, from --column and --columns
   std::span<const std::optional<GivenOption>> constants;  ///< per quantity, given for every record as an option
   std::span<const std::string_view> written;    ///< the columns the run adds after the input's
+  std::string_view prefix;                      ///< the --prefix before each of the written names
 };
 
 /// Where each quantity's readings stand in the records, or every rule the header breaks.
@@ -51,12 +52,14 @@ struct HeaderBinding {
   std::vector<std::string> problems;               ///< each a whole message; empty when the header can be read
 };
 
-/// Binds the header's names (or, without a header, the positions 1 to its width) to the
-/// calculator's quantities that no option gives: a quantity mapped by a pair is read from the
-/// column the pair names, in the pair's unit; an unmapped one from the one column named after
-/// one of its units. Every other column passes through. Problems: a quantity without a column
-/// (with its accepted names and a suggestion), one named in two units, a constant that the
-/// header gives too, a pair for no column of the calculator or naming no column of the header,
+/// Binds the header's names, without the blanks and tabs around them (or, without a header, the
+/// positions 1 to its width), to the calculator's quantities that no option gives: a quantity
+/// mapped by a pair is read from the column the pair names, in the pair's unit; an unmapped one
+/// from the one column named after one of its units. Every other column passes through. A
+/// mapping file's pair (line above 0) for a column that only other calculators read is passed
+/// over. Problems: a quantity without a column (with its accepted names and a suggestion), one
+/// named in two units, a constant that the header gives too, a pair for no column of the
+/// calculator or naming no column of the header,
 /// and an input column that shares its name with one the run writes (with --prefix).
 HeaderBinding bind_header(const catalogue::Calculator& calculator, std::span<const std::string_view> header,
                           const HeaderRequest& request);

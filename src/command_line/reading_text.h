@@ -16,8 +16,10 @@ struct ReadingValue {
   std::string problem;  ///< e.g. "missing reading (empty field)", "\"abc\" is not a number"
 };
 
-/// The text as a message may show it: control characters (C0, DEL and C1), and bytes that
-/// are not UTF-8, as \xNN, so that a message never carries a raw control byte to a terminal.
+/// The text as a message may show it: every code point that shows nothing of itself (controls,
+/// format characters, separators other than the space) as \u{XXXX}, and every byte that is not
+/// UTF-8 as \xNN, so that a message never carries a raw control byte to a terminal and an
+/// invisible character never hides in it.
 std::string printable(std::string_view text);
 
 /// The printable text in double quotes.

@@ -17,6 +17,7 @@
 #include "command_line/file_place.h"
 #include "command_line/reading_binding.h"
 #include "command_line/reading_text.h"
+#include "command_line/stop_signals.h"
 #include "command_line/suggestion.h"
 #include "report/result_fields.h"
 #include "standards/figure_text.h"
@@ -90,11 +91,18 @@ class Run {
     try {
       records(stream, name);
     } catch (const RecordSyntaxError& syntax) {
+      if (syntax.endless) {
+        throw Unusable{place(name, syntax.line) + ": a record longer than " + std::to_string(options_.max_record_size) +
+                       " bytes, and no line end after it within " + std::to_string(skip_limit()) +
+                       " bytes more; give --max-record-size for longer records"};
+      }
       throw Unusable{place(name, syntax.line, syntax.field - 1) +
-                     ": broken quoting (a quote inside an unquoted field, or a quoted field not closed); "
-                     "the rest of the file cannot be read"};
+                     ": a quoted field that is not closed before the end of the input"};
     } catch (const RecordReadFailure& failure) {
       throw Unusable{name + ": cannot read: " + std::strerror(failure.error)};
+    } catch (const RecordMemoryFailure& failure) {
+      throw Unusable{place(name, failure.line) + ": not enough memory for a record this long (up to " +
+                     std::to_string(options_.max_record_size) + " bytes); give a smaller --max-record-size"};
     }
   }
 
@@ -103,13 +111,45 @@ class Run {
   long records_with_errors() const { return errors_; }
   long records_with_missing_readings() const { return missing_; }
   long records_written() const { return written_count_; }
+  /// The error column's name as written, with the prefix.
+  const std::string& error_column() const { return written_names_.back(); }
 
  private:
   char decimal_char() const { return options_.decimal_mark == DecimalMark::Comma ? ',' : '.'; }
 
+  // Where a message is about, and ": "; nothing for the record of the options, which has no
+  // file or line of its own.
+  std::string place_of(const std::string& name, long line) const {
+    return options_.constants_in_records ? std::string() : place(name, line) + ": ";
+  }
+
+  // How far past a record too long the reader looks for its line end.
+  std::size_t skip_limit() const { return std::max<std::size_t>(options_.max_record_size, std::size_t{64} << 20); }
+
+  // Why a header that could not be read as written makes the input unusable.
+  std::string header_problem(const Record& record, const std::string& name) const {
+    if (record.problem == RecordProblem::too_long) {
+      return place(name, record.line) + ": a header longer than " + std::to_string(options_.max_record_size) +
+             " bytes; give --max-record-size for longer records";
+    }
+    return place(name, record.line, record.problem_field) +
+           ": a quote inside an unquoted field of the header; quote the whole field, doubling its quotes";
+  }
+
+  // Why a record that could not be read as written has no results.
+  std::string record_problem(const Record& record, const std::string& name) const {
+    if (record.problem == RecordProblem::too_long) {
+      return place(name, record.line) + ": a record longer than " + std::to_string(options_.max_record_size) +
+             " bytes, skipped to its line end; give --max-record-size for longer records";
+    }
+    return place(name, record.line, record.problem_field) +
+           ": a quote inside an unquoted field; the fields are read with the quote as a plain character";
+  }
+
   void records(std::FILE* stream, const std::string& name) {
     // Whatever has been worked out goes out before the run waits for more input.
-    CsvReader reader(stream, dialect_, [this] { writer_.flush(); });
+    CsvReader reader(stream, dialect_, [this] { writer_.flush(); },
+                     RecordLimits{options_.max_record_size, skip_limit()});
     const long long size = options_.progress ? size_of(stream) : -1;
     Record record;
     if (!reader.next(record)) {
@@ -117,6 +157,7 @@ class Run {
       return;
     }
     bool first_is_data = !options_.header;
+    if (options_.header && record.problem != RecordProblem::none) throw Unusable{header_problem(record, name)};
     if (!header_) {
       begin(record, name);
     } else if (options_.header && record.fields != *header_) {
@@ -128,7 +169,7 @@ class Run {
     for (;;) {
       if (first_is_data) {
         first_is_data = false;
-      } else if (!reader.next(record)) {
+      } else if (stop_signal() != 0 || !reader.next(record)) {
         break;
       }
       write(record, name);
@@ -170,14 +211,17 @@ class Run {
     }
     const HeaderBinding binding = bind_header(
         calculator_, names,
-        HeaderRequest{name, record.line, options_.header, options_.mapping, constants_view(), written_});
-    if (!binding.problems.empty()) {
+        HeaderRequest{name, record.line, options_.header, options_.mapping,
+                      options_.constants_in_records ? std::span<const std::optional<GivenOption>>{} : constants_view(),
+                      written_, options_.prefix});
+    std::vector<std::string> problems = binding.problems;
+    kept_ = kept_columns(names, name, record.line, problems);
+    if (!problems.empty()) {
       std::string all;
-      for (const std::string& problem : binding.problems) all += (all.empty() ? "" : "\nskyreckon: ") + problem;
+      for (const std::string& problem : problems) all += (all.empty() ? "" : "\nskyreckon: ") + problem;
       throw Unusable{all};
     }
     binding_ = binding;
-    kept_ = kept_columns(names, name, record.line);
     // The switches of today's figures, by their columns, unless an option answers them.
     switch_columns_.assign(modern_.switches.size(), std::nullopt);
     for (std::size_t s = 0; s < modern_.switches.size() && options_.header; ++s) {
@@ -200,18 +244,21 @@ class Run {
     return given_constants_;
   }
 
-  // The input columns that go out: all, or only those kept.
-  std::vector<std::size_t> kept_columns(std::span<const std::string_view> names, const std::string& file, long line) {
+  // The input columns that go out: all, or only those kept; a kept column the input lacks is a
+  // problem.
+  std::vector<std::size_t> kept_columns(std::span<const std::string_view> names, const std::string& file, long line,
+                                        std::vector<std::string>& problems) {
     std::vector<std::size_t> kept;
     if (!options_.results_only) {
       for (std::size_t at = 0; at < names.size(); ++at) kept.push_back(at);
       return kept;
     }
-    std::string problems;
     for (const std::string& wanted : options_.keep) {
       std::optional<std::size_t> found;
       if (options_.header) {
-        const auto it = std::find(names.begin(), names.end(), wanted);
+        // Names compare without the blanks around them, as the header binds them.
+        const auto it = std::find_if(names.begin(), names.end(),
+                                     [&](std::string_view name) { return trimmed(name) == trimmed(wanted); });
         if (it != names.end()) found = static_cast<std::size_t>(it - names.begin());
       } else {
         std::size_t position = 0;
@@ -221,16 +268,15 @@ class Run {
         }
       }
       if (!found) {
-        std::string text = place(file, line) + ": --keep " + quoted(wanted) + ": the input has no such column";
+        std::string text = place_of(file, line) + "--keep " + quoted(wanted) + ": the input has no such column";
         if (options_.header) {
           if (const auto close = suggestion(wanted, names)) text += "; did you mean " + quoted(*close) + "?";
         }
-        problems += (problems.empty() ? "" : "\nskyreckon: ") + text;
+        problems.push_back(std::move(text));
         continue;
       }
       kept.push_back(*found);
     }
-    if (!problems.empty()) throw Unusable{problems};
     return kept;
   }
 
@@ -239,10 +285,14 @@ class Run {
     results_.clear();
     std::string note;
     Outcome outcome = Outcome::results;
-    if (record.fields.size() != width) {
+    if (record.problem != RecordProblem::none) {
+      note = record_problem(record, name);
+      outcome = Outcome::error;
+    } else if (record.fields.size() != width) {
       const std::size_t count = record.fields.size();
+      // Without a header, the first record sets the width.
       note = place(name, record.line) + ": " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-             " where the header has " + std::to_string(width);
+             (options_.header ? " where the header has " : " where the first record has ") + std::to_string(width);
       if (record.fields.size() > width) {
         note += "; the fields beyond:";
         for (std::size_t at = width; at < record.fields.size(); ++at) {
@@ -300,7 +350,8 @@ class Run {
         continue;
       }
       const ReadingValue value =
-          options_.typed_syntax ? read_reading(field) : read_strict_reading(field, options_.decimal_mark);
+          options_.typed_syntax ? read_typed_reading(field, options_.decimal_mark)
+                                : read_strict_reading(field, options_.decimal_mark);
       if (!value.value) {
         note = place(name, record.line, at) + ": " + printable((*header_)[at]) + ": " + value.problem;
         return Outcome::error;
@@ -331,7 +382,7 @@ class Run {
     const std::optional<EvaluationError> failed = evaluate(calculator_, readings_, results_);
     if (!failed) return Outcome::results;
     if (!failed->refused_quantity) {
-      note = place(name, record.line) + ": " + failed->message;
+      note = place_of(name, record.line) + failed->message;
     } else if (const std::size_t q = *failed->refused_quantity; q < options_.constants.size() && options_.constants[q]) {
       const GivenOption& given = options_.constants[q]->given;
       note = option_name(given.column) + " " + quoted(given.text) + ": " + failed->message;
@@ -365,7 +416,7 @@ class Run {
 };
 
 // The summary on standard error: how many records miss a reading and how many have an error.
-void summarise(const Run& run, const catalogue::Calculator& calculator, std::FILE* err) {
+void summarise(const Run& run, std::FILE* err) {
   const long errors = run.records_with_errors();
   const long missing = run.records_with_missing_readings();
   if (errors == 0 && missing == 0) return;
@@ -377,7 +428,7 @@ void summarise(const Run& run, const catalogue::Calculator& calculator, std::FIL
   } else {
     text += errors == 1 ? "has an error" : "have an error";
   }
-  if (errors > 0) text += "; see the " + std::string(calculator.error_column) + " column";
+  if (errors > 0) text += "; see the " + run.error_column() + " column";
   std::fprintf(err, "skyreckon: %s\n", text.c_str());
 }
 
@@ -400,7 +451,7 @@ int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, co
     std::fprintf(err, "skyreckon: cannot write the output: %s\n", std::strerror(failure.error));
     return 2;
   }
-  summarise(run, calculator, err);
+  summarise(run, err);
   return run.records_with_errors() > 0 ? 1 : 0;
 }
 

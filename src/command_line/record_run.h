@@ -29,6 +29,9 @@ struct RecordRunOptions {
   bool header = true;                     ///< the records begin with a header row, and so does the output
   std::vector<MappedColumn> mapping;      ///< a log's own names (or positions) for the calculator's columns
   std::vector<std::optional<Constant>> constants;  ///< per quantity, a reading for every record
+  /// The records hold the constants' own texts under the columns of their options (one reading
+  /// from the options, written as CSV): they pass through, and the readings are the constants.
+  bool constants_in_records = false;
   std::vector<std::string> missing_marks;  ///< fields that mean a missing reading, beside empty and blank ones
   DecimalMark decimal_mark = DecimalMark::Point;  ///< of the numbers read and written
   bool typed_syntax = false;              ///< read fields as the screen reads a typed answer, not as plain decimals
@@ -39,6 +42,7 @@ struct RecordRunOptions {
   /// Per switch of today's figures (e.g. wet_bulb_iced), its answer for every record, given as an
   /// option; otherwise each record's column of that name, if the input has one.
   std::vector<std::optional<bool>> switches;
+  std::size_t max_record_size = std::size_t{1} << 20;  ///< bytes of one record at most; a longer one is an error row
 };
 
 /// A yes-or-no field of a switch of today's figures: yes or no in any case, empty for none;

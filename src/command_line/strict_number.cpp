@@ -70,4 +70,15 @@ ReadingValue read_strict_reading(std::string_view text, DecimalMark mark) {
   return {std::nullopt, quoted(text) + " is not a number"};
 }
 
+ReadingValue read_typed_reading(std::string_view text, DecimalMark mark) {
+  if (mark == DecimalMark::Point) return read_reading(text);
+  std::string swapped(text);
+  for (char& c : swapped) c = c == ',' ? '.' : c == '.' ? ',' : c;
+  ReadingValue value = read_reading(swapped);
+  if (const std::string shown = quoted(swapped); value.problem.starts_with(shown)) {
+    value.problem.replace(0, shown.size(), quoted(text));
+  }
+  return value;
+}
+
 }  // namespace skyreckon::command_line

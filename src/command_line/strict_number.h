@@ -19,4 +19,9 @@ bool is_plain_decimal(std::string_view text, DecimalMark mark = DecimalMark::Poi
 /// missing reading for an empty or blank text, or "not a number" for any other text.
 ReadingValue read_strict_reading(std::string_view text, DecimalMark mark = DecimalMark::Point);
 
+/// Reads one field or option value as the screen reads a typed answer (read_reading), with a
+/// decimal comma read as the screen's point and a point as the screen's comma, so that a text
+/// written with either mark reads the same; the problem quotes the text as given.
+ReadingValue read_typed_reading(std::string_view text, DecimalMark mark = DecimalMark::Point);
+
 }  // namespace skyreckon::command_line

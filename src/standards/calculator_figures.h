@@ -103,8 +103,8 @@ inline constexpr std::array air_properties_columns{
     Column{"modern_windchill_c", "Wind chill index (2001)", "C"},
     Column{"modern_sea_level_pressure_mb", "Sea-level pressure (hypsometric)", "mb"},
     Column{"modern_altimeter_mb", "Altimeter setting (NWS)", "mb"},
-    Column{"modern_vapour_pressure_mb", "Vapour pressure of moist air (WMO)", "mb"},
-    Column{"modern_saturation_vapour_pressure_mb", "Saturation vapour pressure, moist air (WMO)", "mb"},
+    Column{"modern_vapour_pressure_moist_mb", "Vapour pressure of moist air (WMO)", "mb"},
+    Column{"modern_saturation_vapour_pressure_moist_mb", "Saturation vapour pressure, moist air (WMO)", "mb"},
     Column{"modern_relative_humidity_pct", "Relative humidity e/es (WMO)", "%"},
     Column{"modern_mixing_ratio_g_kg", "Mixing ratio (WMO)", "g/kg"},
     Column{"modern_heat_index_f", "Heat index (NWS)", "F"},
@@ -143,8 +143,8 @@ struct AirStabilityReadings {
 
 inline constexpr std::array air_stability_columns{
     Column{"modern_station_pressure_mb", "Station pressure (hypsometric)", "mb"},
-    Column{"modern_virtual_temperature_c", "Virtual temperature, surface (WMO)", "C"},
-    Column{"modern_theta_e_k", "Equivalent potential temp., surface (Bolton)", "K"},
+    Column{"modern_virtual_temperature_c", "Virtual temperature (WMO)", "C"},
+    Column{"modern_theta_e_k", "Equivalent potential temperature (Bolton)", "K"},
     Column{"modern_lcl_temperature_c", "Condensation level temperature (Bolton)", "C"},
     Column{"modern_lcl_pressure_mb", "Condensation level pressure (Bolton)", "mb"},
     Column{"modern_parcel_temperature_c", "Parcel at 500 mb (Bolton)", "C"},

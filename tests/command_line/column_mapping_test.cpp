@@ -46,12 +46,12 @@ TEST(ColumnMappingTest, APairSplitsAtItsFirstEqualsSign) {
       {"temperature_f=", "15: no name after \"temperature_f=\"" + std::string(form)},
       {"temperature_f =  \t", "16: no name after \"temperature_f=\"" + std::string(form)},
       {"temperature f=tmpf", "12: \"temperature f\" holds a blank" + std::string(form)},
-      {" températ\ture=x", "10: \"températ\\x09ure\" holds a blank" + std::string(form)},  // columns count characters
+      {" températ\ture=x", "10: \"températ\\u{0009}ure\" holds a blank" + std::string(form)},  // columns count characters
       {"", "1: an empty mapping" + std::string(form)},
       {"  \t ", "1: an empty mapping" + std::string(form)},
-      {"temperature_f=tm\x1Bpf", "17: a control character (\\x1B) in a mapping"},
-      {"temperature_f=tmpf\n", "19: a control character (\\x0A) in a mapping"},
-      {std::string("temperature_f\0=tmpf", 19), "14: a control character (\\x00) in a mapping"},
+      {"temperature_f=tm\x1Bpf", "17: a control character (\\u{001B}) in a mapping"},
+      {"temperature_f=tmpf\n", "19: a control character (\\u{000A}) in a mapping"},
+      {std::string("temperature_f\0=tmpf", 19), "14: a control character (\\u{0000}) in a mapping"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.text);
@@ -106,7 +106,7 @@ TEST(ColumnMappingTest, AFileIsAPairALine) {
        "\xEF\xBB\xBF  tmpf\r\n\r\ntemperature_f=\x7F\r\n",
        {},
        {"logs.map:1:3: no \"=\" in \"tmpf\"" + std::string(form),
-        "logs.map:3:15: a control character (\\x7F) in a mapping"}},
+        "logs.map:3:15: a control character (\\u{007F}) in a mapping"}},
       {"a quantity mapped twice", "temperature_f=tmpf\nwind_kt=sknt\n  temperature_f=Temperature (F)\n",
        {"1:1: temperature_f=[tmpf]", "2:1: wind_kt=[sknt]"},
        {"logs.map:3:3: temperature_f is mapped on line 1 already"}},
@@ -124,7 +124,7 @@ TEST(ColumnMappingTest, AFileIsAPairALine) {
 TEST(ColumnMappingTest, TheFileNameShowsAsMessagesShowText) {
   const ColumnMapping mapping = read_column_mapping("odd\x1B.map", "tmpf\n");
   ASSERT_EQ(mapping.problems.size(), 1u);
-  EXPECT_EQ(mapping.problems[0], "odd\\x1B.map:1:1: no \"=\" in \"tmpf\"" + std::string(form));
+  EXPECT_EQ(mapping.problems[0], "odd\\u{001B}.map:1:1: no \"=\" in \"tmpf\"" + std::string(form));
 }
 
 }  // namespace

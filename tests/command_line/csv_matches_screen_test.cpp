@@ -12,6 +12,7 @@
 #include "calculators/relative_humidity/relative_humidity_computation.h"
 #include "calculators/temperature_humidity/temperature_humidity_computation.h"
 #include "calculators/windchill/windchill_computation.h"
+#include "catalogue/catalogue.h"
 #include "support/calculator_run.h"
 #include "support/csv_run_output.h"
 
@@ -78,7 +79,7 @@ void expect_same_digits(MenuChoice choice, const Case& c, std::initializer_list<
     }
     EXPECT_EQ(numbers, written) << *shown;
   }
-  EXPECT_EQ(field("error"), "");
+  EXPECT_EQ(field(catalogue::find_calculator(calculator)->error_column), "");
 }
 
 TEST(CsvMatchesScreenTest, Windchill) {
@@ -96,10 +97,10 @@ TEST(CsvMatchesScreenTest, Windchill) {
 
 TEST(CsvMatchesScreenTest, TemperatureHumidity) {
   const Case cases[] = {
-      {"F", "1\r86\r80\r", "temperature_f,humidity_pct", "86,80"},
-      {"C", "2\r30\r50\r", "temperature_c,humidity_pct", "30,50"},
-      {"negative zero", "1\r-0\r100\r", "temperature_f,humidity_pct", "-0,100"},
-      {"too wide", "1\r123456\r0\r", "temperature_f,humidity_pct", "123456,0"},
+      {"F", "1\r86\r80\r", "temperature_f,relative_humidity_pct", "86,80"},
+      {"C", "2\r30\r50\r", "temperature_c,relative_humidity_pct", "30,50"},
+      {"negative zero", "1\r-0\r100\r", "temperature_f,relative_humidity_pct", "-0,100"},
+      {"too wide", "1\r123456\r0\r", "temperature_f,relative_humidity_pct", "123456,0"},
   };
   for (const Case& c : cases) expect_same_digits(MenuChoice::TemperatureHumidity, c, {&temperature_humidity::thi_row});
 }
@@ -123,19 +124,19 @@ std::string air_keys(const char* elevation, const char* temperatures, const char
 
 TEST(CsvMatchesScreenTest, AirProperties) {
   namespace rows = air_properties::rows;
-  const char* header = "elevation_m,temperature_c,indoor_temperature_c,wind_mph,pressure_mb,humidity_pct";
+  const char* header = "elevation_m,temperature_c,indoor_temperature_c,wind_mph,station_pressure_mb,relative_humidity_pct";
   const Case cases[] = {
       {"sea level", air_keys("2\r0\r", "2\r20\r20\r", "1\r10\r", "2\r1013.25\r", "1\r50\r"), header,
        "0,20,20,10,1013.25,50"},
       {"feet, F, knots, inches and a wet bulb in F",
        air_keys("1\r1000\r", "1\r68\r72\r", "3\r15\r", "1\r29.60\r", "2\r58\r"),
-       "elevation_ft,temperature_f,indoor_temperature_f,wind_kt,pressure_in,wet_bulb_f", "1000,68,72,15,29.60,58"},
+       "elevation_ft,temperature_f,indoor_temperature_f,wind_kt,station_pressure_in,wet_bulb_f", "1000,68,72,15,29.60,58"},
       {"supersaturated", air_keys("2\r0\r", "2\r25\r22\r", "1\r0\r", "2\r1000\r", "1\r105\r"), header,
        "0,25,22,0,1000,105"},
       {"the wet bulb found by bisection in hard cold",
        air_keys("2\r0\r", "2\r-40\r20\r", "1\r10\r", "2\r1013.25\r", "1\r50\r"), header, "0,-40,20,10,1013.25,50"},
       {"a wet bulb in C and km/h", air_keys("2\r0\r", "2\r30\r30\r", "2\r16\r", "2\r1013.25\r", "3\r25\r"),
-       "elevation_m,temperature_c,indoor_temperature_c,wind_kmh,pressure_mb,wet_bulb_c", "0,30,30,16,1013.25,25"},
+       "elevation_m,temperature_c,indoor_temperature_c,wind_kmh,station_pressure_mb,wet_bulb_c", "0,30,30,16,1013.25,25"},
   };
   for (const Case& c : cases) {
     expect_same_digits(MenuChoice::AirProperties, c,

@@ -100,11 +100,11 @@ TEST(DialectTest, ARunReadsAndWritesItsDialect) {
   };
   const Case cases[] = {
       {"tab", Dialect{'\t'}, "station\ttemperature_f\twind_mph\nKBOS, roof\t50\t10\nKBOS\t50\t-4\n",
-       "station\ttemperature_f\twind_mph\twindchill_f\twindchill_c\terror\n"
+       "station\ttemperature_f\twind_mph\twindchill_f\twindchill_c\twindchill_error\n"
        "KBOS, roof\t50\t10\t40.52\t4.73\t\n"
        "KBOS\t50\t-4\t\t\t\"in.csv:3:3: wind_mph \"\"-4\"\": a wind speed must not be negative\"\n"},
       {"semicolon", Dialect{';'}, "temperature_f;wind_mph\n50;10\n12,5;10\n",
-       "temperature_f;wind_mph;windchill_f;windchill_c;error\n"
+       "temperature_f;wind_mph;windchill_f;windchill_c;windchill_error\n"
        "50;10;40.52;4.73;\n"
        "12,5;10;;;\"in.csv:3:1: temperature_f: \"\"12,5\"\" is not a number\"\n"},
   };

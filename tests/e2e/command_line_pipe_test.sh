@@ -12,7 +12,7 @@ E2E_STDERR_FILE="$E2E_DIR/err"
 # Far more than a pipe holds: the program is still writing when head leaves.
 awk 'BEGIN { print "station,temperature_f,wind_mph"
              for (i = 0; i < 200000; i++) printf "s%d,%d,%d\n", i, i % 120 - 40, i % 50 }' >"$E2E_DIR/in.csv"
-expected='station,temperature_f,wind_mph,windchill_f,windchill_c,error
+expected='station,temperature_f,wind_mph,windchill_f,windchill_c,windchill_error
 s0,-40,0,-40.00,-40.00,
 s1,-39,1,-39.00,-39.44,'
 

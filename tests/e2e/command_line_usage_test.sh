@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line's own answers: --help and --version on standard output with status 0;
-# an unknown calculator or option, or a bad reading option, status 2 with the usage on
-# standard error and nothing on standard output.
+# an unknown calculator or option (with the name it most likely means), or a bad reading
+# option, status 2 with the usage on standard error and nothing on standard output.
 source "$(dirname "$0")/lib.sh"
 
 binary="$1"
@@ -33,8 +33,10 @@ done <<TABLE
 --help|  air-stability               the condensation level, Lifted Index and K-Index of a sounding
 windchill --help|Usage: skyreckon windchill [OPTIONS] [FILE...]
 windchill --help|  windchill_f windchill_c
-air-properties --help|  --pressure-mb VALUE         millibars
-temperature-humidity -h|  --humidity-pct VALUE        percent
+air-properties --help|  --station-pressure-mb VALUE millibars
+air-properties --help|  --station-pressure-hpa VALUE
+temperature-humidity -h|  --relative-humidity-pct VALUE
+temperature-humidity -h|                              percent
 windchill --temperature-f 50 --wind-mph 10|Windchill            40.52 F          4.73 C
 TABLE
 
@@ -51,10 +53,12 @@ $err"
 $err"
 done <<'TABLE'
 nope|skyreckon: no calculator is named "nope"; the calculators are: air-properties air-stability relative-humidity windchill temperature-humidity
-windchil|skyreckon: no calculator is named "windchil"; the calculators are: air-properties air-stability relative-humidity windchill temperature-humidity
---nope|skyreckon: The following argument was not expected: --nope
-windchill --nope|skyreckon: The following argument was not expected: --nope
+windchil|skyreckon: no calculator is named "windchil"; the calculators are: air-properties air-stability relative-humidity windchill temperature-humidity; did you mean windchill?
+--nope|skyreckon: no option "--nope"
+--verison|skyreckon: no option "--verison"; did you mean --version?
+windchill --nope|skyreckon: windchill: no option "--nope"
+windchill --temprature-f 5 --wind-mph 3|skyreckon: windchill: no option "--temprature-f"; did you mean --temperature-f?
 windchill --wind-kt|skyreckon: --wind-kt: 1 required VALUE missing
-windchill --temperature-f 5 --temperature-c 5 --wind-kt 1|
+windchill --temperature-f 5 --temperature-c 5 --wind-kt 1|skyreckon: --temperature-c: the air temperature is given twice, in two units
 TABLE
 e2e_pass

@@ -43,8 +43,8 @@ TEST(CalculatorFiguresTest, TheColumnsOfEachCalculator) {
                    "modern_humidex_c"}));
   EXPECT_EQ(names_of(air_properties_columns),
             (Names{"modern_dew_point_c", "modern_frost_point_c", "modern_wet_bulb_c", "modern_windchill_f",
-                   "modern_windchill_c", "modern_sea_level_pressure_mb", "modern_altimeter_mb", "modern_vapour_pressure_mb",
-                   "modern_saturation_vapour_pressure_mb", "modern_relative_humidity_pct", "modern_mixing_ratio_g_kg",
+                   "modern_windchill_c", "modern_sea_level_pressure_mb", "modern_altimeter_mb", "modern_vapour_pressure_moist_mb",
+                   "modern_saturation_vapour_pressure_moist_mb", "modern_relative_humidity_pct", "modern_mixing_ratio_g_kg",
                    "modern_heat_index_f", "modern_heat_index_c", "modern_humidex_c", "modern_apparent_temperature_f",
                    "modern_apparent_temperature_c", "modern_condensation_level_m", "modern_virtual_temperature_c",
                    "modern_theta_e_k", "modern_air_density_g_m3"}));
@@ -274,7 +274,7 @@ TEST(CalculatorFiguresTest, AirPropertiesWithoutAStationPressure) {
   EXPECT_EQ(notes_of(figures),
             "modern_frost_point_c: above 0 C so no ice; modern_wet_bulb_c: a pressure not above 0; modern_windchill_f: "
             "air above 50 F; modern_windchill_c: air above 10 C; modern_sea_level_pressure_mb: a pressure not above 0; "
-            "modern_altimeter_mb: a station pressure not above 0.3 hPa; modern_vapour_pressure_mb: a pressure not above 0; modern_saturation_vapour_pressure_mb: a "
+            "modern_altimeter_mb: a station pressure not above 0.3 hPa; modern_vapour_pressure_moist_mb: a pressure not above 0; modern_saturation_vapour_pressure_moist_mb: a "
             "pressure not above 0; modern_mixing_ratio_g_kg: a pressure not above 0; modern_heat_index_f: air below 80 F "
             "where the NWS chart starts; modern_heat_index_c: air below 80 F where the NWS chart starts; "
             "modern_virtual_temperature_c: a pressure not above 0; modern_theta_e_k: a pressure not above 0; "
@@ -371,7 +371,7 @@ TEST(CalculatorFiguresTest, TheFormOfTheWetBulbInTheNote) {
 // the mixing ratio, the virtual and the equivalent potential temperatures.
 TEST(CalculatorFiguresTest, AirPropertiesNewFigures) {
   const auto figures = air_properties_figures({100, 33, 5, 1005, HumidityReading::relative_humidity, 60});
-  const long double vapour = value_of(named_figure(figures, "modern_vapour_pressure_mb"));
+  const long double vapour = value_of(named_figure(figures, "modern_vapour_pressure_moist_mb"));
   EXPECT_NEAR(vapour, 0.6L * enhancement_factor(1005) * value_of(saturation_vapour_pressure_water(33)), 1e-15L);
   EXPECT_EQ(value_of(named_figure(figures, "modern_mixing_ratio_g_kg")), value_of(mixing_ratio_g_kg(vapour, 1005)));
   EXPECT_EQ(value_of(named_figure(figures, "modern_apparent_temperature_f")),
