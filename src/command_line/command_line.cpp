@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -397,21 +398,21 @@ class WithoutHeader final : public RecordWriter {
 // results. The record is the options' texts under their columns, run with the options as
 // constants, so that a refused reading is named as the option it came from.
 int run_one_record(const catalogue::Calculator& calculator, const Settings& settings, std::FILE* out) {
-  std::string header;
-  std::string row;
-  const auto quoted_field = [&](std::string_view field) {
-    const bool needs = field.find_first_of(std::string{settings.dialect.delimiter, '"', '\n', '\r'}) != std::string_view::npos;
-    if (!needs) return std::string(field);
-    std::string quoted_text = "\"";
-    for (const char c : field) quoted_text += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted_text + "\"";
-  };
-  for (std::size_t q = 0; q < settings.given.size(); ++q) {
-    const GivenOption& given = settings.given[q]->given;
-    header += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + std::string(given.column);
-    row += (q == 0 ? "" : std::string(1, settings.dialect.delimiter)) + quoted_field(given.text);
+  // The record is written by the writer that writes the output, in the same dialect.
+  char* written = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&written, &size);
+  if (memory == nullptr) return write_output("", out);
+  {
+    CsvWriter input(memory, settings.dialect);
+    for (const std::optional<Constant>& given : settings.given) input.field(given->given.column);
+    input.end_record();
+    for (const std::optional<Constant>& given : settings.given) input.field(given->given.text);
+    input.end_record();
   }
-  std::string text = header + "\n" + row + "\n";
+  std::fclose(memory);
+  std::string text(written, size);
+  std::free(written);
   std::FILE* in = fmemopen(text.data(), text.size(), "r");
   if (in == nullptr) return write_output("", out);
   RecordRunOptions options = settings.run;

@@ -60,14 +60,6 @@ std::optional<UnitOf> unit_of(const catalogue::Calculator& calculator, std::stri
   return std::nullopt;
 }
 
-// A header's name without the blanks and tabs around it, as many loggers write them after the
-// delimiter: the name it is bound by.
-std::string_view trimmed(std::string_view name) {
-  const std::size_t first = name.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
-}
-
 std::vector<std::string_view> input_columns(const catalogue::Calculator& calculator) {
   std::vector<std::string_view> columns;
   for (const catalogue::Quantity& quantity : calculator.quantities) {
@@ -153,7 +145,7 @@ class HeaderBinder {
       return found;
     }
     for (std::size_t at = 0; at < header_.size(); ++at) {
-      if (trimmed(header_[at]) == name) found.push_back(at);
+      if (without_blanks(header_[at]) == name) found.push_back(at);
     }
     return found;
   }
@@ -225,8 +217,8 @@ class HeaderBinder {
     }
     if (found.size() > 1) {
       std::sort(found.begin(), found.end());
-      const std::string first = printable(trimmed(header_[found[0].first]));
-      problem(where(found[1].first) + ": column " + printable(trimmed(header_[found[1].first])) + ": the " +
+      const std::string first = printable(without_blanks(header_[found[0].first]));
+      problem(where(found[1].first) + ": column " + printable(without_blanks(header_[found[1].first])) + ": the " +
               std::string(quantity.description) + " is given already, as " + first +
               " (column " + std::to_string(found[0].first + 1) + "); pick one with --column " +
               std::string(found[0].second->column) + "=" + first);
@@ -239,7 +231,7 @@ class HeaderBinder {
   // Every input column passes through; none may share its name with a column the run writes.
   void collisions() {
     for (std::size_t at = 0; at < header_.size(); ++at) {
-      const std::string_view name = trimmed(header_[at]);
+      const std::string_view name = without_blanks(header_[at]);
       if (std::find(request_.written.begin(), request_.written.end(), name) == request_.written.end()) continue;
       const std::string column = printable(name);
       if (request_.prefix.empty()) {

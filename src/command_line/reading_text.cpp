@@ -97,6 +97,12 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+std::string_view without_blanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::string quoted(std::string_view text) { return '"' + printable(text) + '"'; }
 
 namespace {

@@ -22,6 +22,9 @@ struct ReadingValue {
 /// invisible character never hides in it.
 std::string printable(std::string_view text);
 
+/// The text without the blanks and tabs around it, as a field or a header's name is compared.
+std::string_view without_blanks(std::string_view text);
+
 /// The printable text in double quotes.
 std::string quoted(std::string_view text);
 

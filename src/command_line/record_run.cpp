@@ -37,12 +37,6 @@ long long size_of(std::FILE* stream) {
   return static_cast<long long>(status.st_size);
 }
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // What a record's fields made of its readings.
 enum class Outcome { results, missing, error };
 
@@ -258,7 +252,7 @@ class Run {
       if (options_.header) {
         // Names compare without the blanks around them, as the header binds them.
         const auto it = std::find_if(names.begin(), names.end(),
-                                     [&](std::string_view name) { return trimmed(name) == trimmed(wanted); });
+                                     [&](std::string_view name) { return without_blanks(name) == without_blanks(wanted); });
         if (it != names.end()) found = static_cast<std::size_t>(it - names.begin());
       } else {
         std::size_t position = 0;
@@ -331,7 +325,7 @@ class Run {
   }
 
   bool is_missing(std::string_view field) const {
-    const std::string_view text = trimmed(field);
+    const std::string_view text = without_blanks(field);
     if (text.empty()) return true;
     return std::find(options_.missing_marks.begin(), options_.missing_marks.end(), text) != options_.missing_marks.end();
   }
@@ -458,7 +452,7 @@ int run_with(const catalogue::Calculator& calculator, const Dialect& dialect, co
 }  // namespace
 
 std::optional<std::optional<bool>> switch_answer(std::string_view text) {
-  const std::string_view answer = trimmed(text);
+  const std::string_view answer = without_blanks(text);
   const auto is = [&](std::string_view word) {
     return answer.size() == word.size() &&
            std::equal(answer.begin(), answer.end(), word.begin(), [](char a, char b) { return (a | 0x20) == b; });
